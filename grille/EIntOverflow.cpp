@@ -1,0 +1,7 @@
+#include "EIntOverflow.h"
+
+namespace grille {
+
+EIntOverflow::EIntOverflow() : std::overflow_error("Integerüberlauf") {}
+
+} // namespace grille

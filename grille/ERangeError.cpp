@@ -1,0 +1,7 @@
+#include "ERangeError.h"
+
+namespace grille {
+
+ERangeError::ERangeError() : std::range_error("Fehler bei Bereichsprüfung") {}
+
+} // namespace grille

@@ -1,0 +1,14 @@
+#pragma once
+// A source of random draws: Unter(k) yields a whole number uniformly over 0 to k - 1, k >= 1.
+
+#include <cstdint>
+
+namespace grille {
+
+class TZufall {
+public:
+    virtual ~TZufall() = default;
+    virtual std::int32_t Unter(std::int32_t k) = 0;
+};
+
+} // namespace grille

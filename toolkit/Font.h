@@ -1,0 +1,27 @@
+#pragma once
+// A control's font as stored: face name, character height in pixels, weight and colour.
+// ToQFont() maps the face to the closest one installed on this machine.
+
+#include "Color.h"
+
+#include <QFont>
+#include <QString>
+
+namespace tk {
+
+class Font {
+public:
+    QString Name = QStringLiteral("MS Sans Serif");
+    int Height = 11; // character height in pixels
+    bool Bold = false;
+    TColor Color = clWindowText;
+
+    QFont ToQFont() const;
+
+    // Registers the faces that stand in for "MS Sans Serif"; call once after QApplication exists.
+    static void LoadFaces();
+    // The family ToQFont() uses for a face name and weight.
+    static QString FamilyFor(const QString& name, bool bold);
+};
+
+} // namespace tk
