@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the real program on its own Xvfb display, presses "Start" and checks from a
+# screenshot that the letter view shows letters in the four pass colours.
+set -euo pipefail
+program="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$program" 2>"$work/program.log" &
+pids+=($!)
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvalit$' | head -n 1)"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# "Start" lies at 256,296 and is 57 x 33 pixels.
+xdotool mousemove --window "$window" 284 312 click 1
+sleep 1
+/usr/bin/python3 "$here/check_letters.py" "$DISPLAY" "$X" "$Y" "$PWD/smoke-screen.png"

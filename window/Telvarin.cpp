@@ -1,0 +1,189 @@
+#include "Telvarin.h"
+
+#include "Application.h"
+#include "Canvas.h"
+#include "Codierung.h"
+#include "Pruefung.h"
+#include "ZufallsSchablone.h"
+#include "morvalit.xpm"
+
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int StandardBreite = 390;
+constexpr int Hoehe = 381;
+constexpr int Rand = 16;
+constexpr int ZellenSeite = 26;
+constexpr int StandardGrenze = 36;
+constexpr int ZufallsGrenze = 64;
+
+tk::Font Schrift(int hoehe, bool fett, tk::TColor farbe) {
+    tk::Font font;
+    font.Height = hoehe;
+    font.Bold = fett;
+    font.Color = farbe;
+    return font;
+}
+
+} // namespace
+
+TTelvarin::TTelvarin(grille::TZustand& zustand, grille::TZufallsGenerator& zufall)
+    : Zustand(zustand), Zufall(zufall) {
+    Baue();
+    tk::Application::Dispatch([this] { FormCreate(this); });
+}
+
+void TTelvarin::Baue() {
+    SetCaption(QStringLiteral("Morvalit"));
+    SetClientSize(StandardBreite, Hoehe);
+    SetScreenCenter(true);
+    SetColor(tk::clBlue);
+    SetFont(Schrift(11, false, tk::clWindowText));
+    SetIcon(QIcon(QPixmap(morvalit_xpm)));
+
+    // Created bottom to top: the label lies below all others, a later control above an earlier one.
+    LabelT = new tk::Label(this);
+    LabelT->setGeometry(88, 16, 77, 20);
+    LabelT->SetCaption(QStringLiteral("Dein Text"));
+    LabelT->SetFont(Schrift(16, true, tk::clYellow));
+
+    Start = new tk::Button(this);
+    Start->setGeometry(256, 296, 57, 33);
+    Start->SetCaption(QStringLiteral("Start"));
+    Start->SetFont(Schrift(13, true, tk::clWindowText));
+    Start->OnClick = [this] { StartClick(Start); };
+
+    EditEingabe = new tk::Edit(this);
+    EditEingabe->setGeometry(16, 48, 353, 21);
+    EditEingabe->SetFont(Schrift(11, true, tk::clWindowText));
+    EditEingabe->SetMaxLength(ZufallsGrenze);
+    EditEingabe->SetText(QStringLiteral("KOMM UND BRING VELMO NACH TRELLINGEN"));
+
+    Auswahl = new tk::RadioGroup(this);
+    Auswahl->setGeometry(16, 272, 177, 97);
+    Auswahl->SetCaption(QStringLiteral("Schablonenwahl"));
+    Auswahl->SetFont(Schrift(13, true, tk::clYellow));
+    Auswahl->SetItems({QStringLiteral("Standardschablone"), QStringLiteral("Zufallsschablone")});
+    Auswahl->SetItemIndex(0);
+    Auswahl->OnClick = [this] { AuswahlClick(Auswahl); };
+
+    Ausgabe = new tk::DrawGrid(this);
+    BriefAusgabe = new tk::DrawGrid(this);
+    for (tk::DrawGrid* ansicht : {Ausgabe, BriefAusgabe}) {
+        ansicht->SetColCount(6);
+        ansicht->SetRowCount(6);
+        ansicht->SetDefaultColWidth(24);
+    }
+    Ausgabe->SetBounds(16, 88, 153, 153);
+    Ausgabe->SetFont(GetFont());
+    Ausgabe->OnDrawCell = [this](tk::DrawGrid* sender, int col, int row, tk::TRect rect,
+                                 tk::TGridDrawState state) {
+        AusgabeDrawCell(sender, col, row, rect, state);
+    };
+    BriefAusgabe->SetBounds(216, 88, 153, 153);
+    BriefAusgabe->SetFont(Schrift(11, true, tk::clWindowText));
+    BriefAusgabe->OnDrawCell = [this](tk::DrawGrid* sender, int col, int row, tk::TRect rect,
+                                      tk::TGridDrawState state) {
+        BriefAusgabeDrawCell(sender, col, row, rect, state);
+    };
+
+    SetTabOrder({Start, EditEingabe, Auswahl, Ausgabe, BriefAusgabe});
+}
+
+void TTelvarin::FormCreate(QObject*) {
+    Zufall.Randomize();
+    EditEingabe->SetMaxLength(StandardGrenze);
+    Zustand.LoescheBrief();
+    Zustand.SetzeStandardSchablone();
+    PasseAnGroesse(Ausgabe);
+    PasseBreiteAn();
+    Ausgabe->Repaint();
+    BriefAusgabe->Repaint();
+}
+
+void TTelvarin::AuswahlClick(QObject*) {
+    if (Auswahl->ItemIndex() == 0) {
+        EditEingabe->SetMaxLength(StandardGrenze);
+        Zustand.SetzeStandardSchablone();
+    } else {
+        EditEingabe->SetMaxLength(ZufallsGrenze);
+        grille::ErzeugeZufallsSchablone(Zustand.SchablonenFeld, Zustand.SchablonenGroesse,
+                                        EditEingabe->Length(), Zufall);
+    }
+    PasseAnGroesse(Ausgabe);
+    Ausgabe->Repaint();
+    Zustand.LoescheBrief();
+    PasseAnGroesse(BriefAusgabe);
+    PasseBreiteAn();
+    BriefAusgabe->Repaint();
+}
+
+void TTelvarin::StartClick(QObject*) {
+    const std::string text = EditEingabe->Text();
+    const std::uint8_t groesse = grille::AlsByte(Zustand.SchablonenGroesse);
+    grille::Codiere(text, groesse, Zustand.SchablonenFeld, Zustand.BriefFeld);
+    BriefAusgabe->Repaint();
+}
+
+void TTelvarin::PasseAnGroesse(tk::DrawGrid* ansicht) {
+    const std::int32_t groesse = Zustand.SchablonenGroesse;
+    ansicht->SetColCount(groesse);
+    ansicht->SetRowCount(groesse);
+    ansicht->SetWidth(grille::Mal(groesse, ZellenSeite));
+    ansicht->SetHeight(grille::Mal(groesse, ZellenSeite));
+}
+
+// A view that would pass the right edge widens the client area to show it whole, with the
+// margin of the left edge; otherwise the client area keeps its stored width.
+void TTelvarin::PasseBreiteAn() {
+    int breite = StandardBreite;
+    for (const tk::DrawGrid* ansicht : {Ausgabe, BriefAusgabe}) {
+        const int rechts = ansicht->x() + ansicht->Width();
+        if (rechts > StandardBreite) {
+            breite = std::max(breite, rechts + Rand);
+        }
+    }
+    if (breite != ClientWidth()) {
+        SetClientSize(breite, Hoehe);
+    }
+}
+
+void TTelvarin::AusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rect,
+                                tk::TGridDrawState) {
+    tk::Canvas& canvas = Ausgabe->GetCanvas();
+    canvas.SetBrushStyle(tk::TBrushStyle::bsSolid);
+    canvas.SetBrushColor(tk::clBlack);
+    if (Zustand.SchablonenFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)) == 1) {
+        canvas.FillRect(Rect);
+    }
+}
+
+void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rect,
+                                     tk::TGridDrawState) {
+    tk::Canvas& canvas = BriefAusgabe->GetCanvas();
+    const grille::BriefZelle& zelle =
+        Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1));
+    if (zelle.Buchstabe == '*') {
+        canvas.SetBrushStyle(tk::TBrushStyle::bsSolid);
+        canvas.SetBrushColor(tk::clBlack);
+        canvas.FillRect(Rect);
+        return;
+    }
+    canvas.SetBrushStyle(tk::TBrushStyle::bsClear);
+    if (zelle.Ziffer == '1') {
+        canvas.SetFontColor(tk::clRed);
+    }
+    if (zelle.Ziffer == '2') {
+        canvas.SetFontColor(tk::clBlue);
+    }
+    if (zelle.Ziffer == '3') {
+        canvas.SetFontColor(tk::clGreen);
+    }
+    if (zelle.Ziffer == '4') {
+        canvas.SetFontColor(tk::clAqua);
+    }
+    canvas.TextOut(Rect.Left + 6, Rect.Top + 6, QString(QChar(zelle.Buchstabe)));
+}

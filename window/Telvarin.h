@@ -1,0 +1,43 @@
+#pragma once
+// The main window: the text field, the grille choice, "Start" and the grille and letter views,
+// with the three commands that drive the engine and the two views' cell painting.
+
+#include "Brief.h"
+#include "Button.h"
+#include "DrawGrid.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
+#include "RadioGroup.h"
+#include "ZufallsGenerator.h"
+#include "Zustand.h"
+
+class TTelvarin : public tk::Form {
+public:
+    // Builds the window with its six controls, then runs FormCreate; errors are shown and the
+    // start-up goes on. The engine state and the generator live outside the window.
+    TTelvarin(grille::TZustand& zustand, grille::TZufallsGenerator& zufall);
+
+    tk::Button* Start;
+    tk::Label* LabelT;
+    tk::Edit* EditEingabe;
+    tk::RadioGroup* Auswahl;
+    tk::DrawGrid* Ausgabe;
+    tk::DrawGrid* BriefAusgabe;
+
+    void StartClick(QObject* sender);
+    void AuswahlClick(QObject* sender);
+    void FormCreate(QObject* sender);
+    void AusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
+                         tk::TGridDrawState State);
+    void BriefAusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
+                              tk::TGridDrawState State);
+
+private:
+    void Baue();
+    void PasseAnGroesse(tk::DrawGrid* ansicht);
+    void PasseBreiteAn();
+
+    grille::TZustand& Zustand;
+    grille::TZufallsGenerator& Zufall;
+};
