@@ -1,0 +1,78 @@
+#include "Application.h"
+
+#include "Font.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMetaObject>
+
+namespace tk {
+
+namespace {
+
+bool laterPending = false;
+
+QString TextOf(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& error) {
+        return Application::MessageText(error);
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler.");
+    }
+}
+
+} // namespace
+
+QString Application::Title() {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.isEmpty() ? QCoreApplication::applicationName() : name;
+}
+
+void Application::Initialize() {
+    Font::LoadFaces();
+}
+
+QString Application::MessageText(const std::exception& e) {
+    QString text = QString::fromUtf8(e.what());
+    if (!text.isEmpty() && text.back().unicode() > u'.') {
+        text += u'.';
+    }
+    return text;
+}
+
+void Application::HandleException(std::exception_ptr e) noexcept {
+    try {
+        QWidget* owner = QApplication::activeModalWidget();
+        if (owner == nullptr) {
+            owner = QApplication::activeWindow();
+        }
+        QMessageBox box(QMessageBox::Critical, Title(), TextOf(e), QMessageBox::Ok, owner);
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.exec();
+    } catch (...) {
+        // Nothing is left to report with; the program carries on.
+    }
+}
+
+void Application::HandleExceptionLater(std::exception_ptr e) noexcept {
+    if (laterPending || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    try {
+        laterPending = true;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [e] {
+                laterPending = false;
+                HandleException(e);
+            },
+            Qt::QueuedConnection);
+    } catch (...) {
+        laterPending = false;
+    }
+}
+
+} // namespace tk

@@ -1,0 +1,43 @@
+#include "Button.h"
+
+#include "Application.h"
+
+#include <QKeyEvent>
+
+namespace tk {
+
+Button::Button(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        // A copy, so that a handler may replace OnClick or delete the button.
+        if (std::function<void()> handler = OnClick) {
+            Application::Dispatch(handler);
+        }
+    });
+}
+
+void Button::SetCaption(const QString& caption) {
+    setText(caption);
+}
+
+void Button::SetFont(const Font& font) {
+    setFont(font.ToQFont());
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, ToQColor(font.Color));
+    setPalette(p);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace tk

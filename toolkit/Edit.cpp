@@ -1,0 +1,120 @@
+#include "Edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QValidator>
+#include <algorithm>
+#include <iterator>
+
+namespace tk {
+
+namespace {
+
+bool IsLatin1(QChar c) {
+    return c.unicode() <= 0xFF;
+}
+
+QString Latin1Only(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(result), IsLatin1);
+    return result;
+}
+
+} // namespace
+
+// QLineEdit passes every change of its text through here, from whichever kind of input.
+class Edit::Filter : public QValidator {
+public:
+    explicit Filter(Edit* edit) : QValidator(edit), edit_(edit) {}
+
+    State validate(QString& input, int& pos) const override {
+        edit_->Restrict(input, pos);
+        return Acceptable;
+    }
+
+private:
+    Edit* edit_;
+};
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new Filter(this));
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(clWindow));
+    setPalette(p);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+}
+
+void Edit::SetText(const QString& text) {
+    settingText_ = true;
+    setText(Latin1Only(text));
+    settingText_ = false;
+    accepted_ = this->text();
+}
+
+std::string Edit::Text() const {
+    return text().toLatin1().toStdString();
+}
+
+void Edit::SetMaxLength(int n) {
+    limit_ = std::max(n, 0);
+}
+
+void Edit::SetFont(const Font& font) {
+    setFont(font.ToQFont());
+    QPalette p = palette();
+    p.setColor(QPalette::Text, ToQColor(font.Color));
+    setPalette(p);
+}
+
+void Edit::Restrict(QString& text, int& cursor) {
+    if (settingText_) {
+        text = Latin1Only(text);
+        accepted_ = text;
+        return;
+    }
+    const QString& before = accepted_;
+    const qsizetype shorter = std::min(before.size(), text.size());
+    // The unchanged tail ends where the cursor stands after the edit: this places an inserted
+    // run correctly even when it repeats its neighbours ("ab" -> "abab").
+    qsizetype suffix = 0;
+    while (suffix < shorter &&
+           before[before.size() - 1 - suffix] == text[text.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    suffix = std::min(suffix, text.size() - std::clamp<qsizetype>(cursor, 0, text.size()));
+    qsizetype prefix = 0;
+    while (prefix < shorter - suffix && before[prefix] == text[prefix]) {
+        ++prefix;
+    }
+    const qsizetype kept = prefix + suffix;
+    QString inserted = Latin1Only(text.mid(prefix, text.size() - prefix - suffix));
+    if (limit_ > 0) {
+        inserted.truncate(std::max<qsizetype>(limit_ - kept, 0));
+    }
+    const QString result = before.left(prefix) + inserted + before.right(suffix);
+    if (result != text) {
+        text = result;
+        cursor = int(prefix + inserted.size());
+    }
+    accepted_ = text;
+}
+
+void Edit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason) {
+        selectAll();
+    }
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace tk

@@ -1,0 +1,48 @@
+#pragma once
+// A one-line text field holding 8-bit Latin-1 text only: characters outside Latin-1 are dropped
+// at input. MaxLength limits what the user may add; it never shortens text already there.
+// Entering the field by keyboard or SetFocus selects its whole text.
+
+#include "Font.h"
+
+#include <QLineEdit>
+#include <string>
+
+namespace tk {
+
+class Edit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit Edit(QWidget* parent = nullptr);
+
+    // Characters outside Latin-1 are dropped; the limit does not apply.
+    void SetText(const QString& text);
+    QString TextQ() const { return text(); }
+    // One byte per character.
+    std::string Text() const;
+    int Length() const { return int(text().size()); }
+
+    // 0 means no limit.
+    void SetMaxLength(int n);
+    int MaxLength() const { return limit_; }
+
+    // The colour is the text colour.
+    void SetFont(const Font& font);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Filter;
+
+    // Cuts a user edit of accepted_ down to Latin-1 and the limit.
+    void Restrict(QString& text, int& cursor);
+
+    int limit_ = 0;
+    bool settingText_ = false;
+    QString accepted_;
+};
+
+} // namespace tk
