@@ -1,0 +1,114 @@
+#pragma once
+// A grid of equal cells that the owner paints through OnDrawCell, cell by cell, on GetCanvas().
+// A current cell and a selection follow mouse and keys; the view scrolls only to show the current
+// cell. A handler's exception ends the paint and is shown once the event is done.
+
+#include "Canvas.h"
+#include "Color.h"
+#include "Font.h"
+#include "Rect.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace tk {
+
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = unsigned;
+
+// Cell coordinates, both corners included.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    friend bool operator==(const TGridRect&, const TGridRect&) = default;
+};
+
+class DrawGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DrawGrid(QWidget* parent = nullptr);
+
+    // Rect is in client coordinates, right and bottom just outside the cell.
+    std::function<void(DrawGrid* sender, int ACol, int ARow, TRect rect, TGridDrawState state)>
+        OnDrawCell;
+
+    int ColCount() const { return colCount_; }
+    void SetColCount(int n);
+    int RowCount() const { return rowCount_; }
+    void SetRowCount(int n);
+    int DefaultColWidth() const { return colWidth_; }
+    void SetDefaultColWidth(int w);
+    int DefaultRowHeight() const { return rowHeight_; }
+    void SetDefaultRowHeight(int h);
+    int GridLineWidth() const { return 1; }
+
+    // Outer sizes, frame included; a size of 0 shows nothing.
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int w);
+    void SetHeight(int h);
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    const Font& GetFont() const { return font_; }
+    void SetFont(const Font& font);
+    Canvas& GetCanvas() { return canvas_; }
+
+    // Paints the whole view before returning, if it is shown.
+    void Repaint();
+
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    TGridRect Selection() const;
+    int LeftCol() const { return leftCol_; }
+    int TopRow() const { return topRow_; }
+
+    static constexpr int FrameWidth = 1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int ColPitch() const { return colWidth_ + GridLineWidth(); }
+    int RowPitch() const { return rowHeight_ + GridLineWidth(); }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    // Cells shown whole from LeftCol/TopRow on; at least 1.
+    int WholeCols() const;
+    int WholeRows() const;
+    bool HasFocusInWindow() const;
+    // The cell under a point of the widget; clamped into the client area when asked to.
+    bool CellAt(QPoint point, bool clamp, int& col, int& row) const;
+    void MoveTo(int col, int row, bool extend);
+    void ClampPosition();
+    void Paint(QPainter& painter, const QRegion& region);
+
+    int colCount_ = 5;
+    int rowCount_ = 5;
+    int colWidth_ = 64;
+    int rowHeight_ = 24;
+    TColor color_ = clWindow;
+    Font font_;
+    Canvas canvas_;
+    int col_ = 0;
+    int row_ = 0;
+    int anchorCol_ = 0;
+    int anchorRow_ = 0;
+    int leftCol_ = 0;
+    int topRow_ = 0;
+    bool dragging_ = false;
+};
+
+} // namespace tk
