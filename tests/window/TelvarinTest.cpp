@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -39,6 +40,17 @@ std::set<QRgb> Farben(const QImage& bild, int c, int r) {
 }
 
 QRgb Rgb(tk::TColor farbe) { return tk::ToQColor(farbe).rgb() & 0xFFFFFF; }
+
+// Whether a pixel comes close to the colour: text is antialiased, so its strokes blend into the
+// background at their edges and, on some backgrounds, in their cores too.
+bool Zeigt(const std::set<QRgb>& farben, QRgb farbe) {
+    return std::any_of(farben.begin(), farben.end(), [farbe](QRgb pixel) {
+        const int dr = qRed(pixel) - qRed(farbe);
+        const int dg = qGreen(pixel) - qGreen(farbe);
+        const int db = qBlue(pixel) - qBlue(farbe);
+        return dr * dr + dg * dg + db * db < 48 * 48;
+    });
+}
 
 } // namespace
 
@@ -110,6 +122,18 @@ private slots:
         QCOMPARE(Fenster->EditEingabe->geometry(), QRect(16, 48, 353, 21));
         QCOMPARE(Fenster->Auswahl->geometry(), QRect(16, 272, 177, 97));
         QCOMPARE(Fenster->LabelT->geometry(), QRect(88, 16, 77, 20));
+
+        struct Schrift {
+            QWidget* Control;
+            int Hoehe;
+            bool Fett;
+        };
+        for (const Schrift& s : {Schrift{Fenster->LabelT, 16, true}, {Fenster->Start, 13, true},
+                                 {Fenster->EditEingabe, 11, true}, {Fenster->Auswahl, 13, true}}) {
+            const QFontInfo info(s.Control->font());
+            QCOMPARE(info.pixelSize(), s.Hoehe);
+            QCOMPARE(info.bold(), s.Fett);
+        }
     }
 
     // Closed cells black, holes in the window colour; cell (0, 0) highlighted while the
@@ -165,10 +189,10 @@ private slots:
                     continue;
                 }
                 const QRgb farbe = passFarbe[zelle.Ziffer - '1'];
-                QVERIFY2(farben.count(farbe), qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+                QVERIFY2(Zeigt(farben, farbe), qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
                 QVERIFY(farben.count(grund));
                 for (QRgb andere : passFarbe) {
-                    QVERIFY(andere == farbe || !farben.count(andere));
+                    QVERIFY(andere == farbe || !Zeigt(farben, andere));
                 }
             }
         }
@@ -271,7 +295,7 @@ private slots:
         QTest::keyClick(Fenster->EditEingabe, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Fenster->Auswahl->Item(0));
         for (int schritt = 1; schritt <= 2; ++schritt) {
-            QTest::mouseClick(Fenster->Start, Qt::LeftButton);
+            Zustand->BriefFeld(1, 1) = grille::BriefZelle{2, 'Q', '1'};
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
             QCOMPARE(Fenster->Auswahl->ItemIndex(), schritt % 2);
             QCOMPARE(QApplication::focusWidget(), Fenster->Auswahl->Item(schritt % 2));
