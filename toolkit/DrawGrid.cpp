@@ -335,14 +335,4 @@ void DrawGrid::keyPressEvent(QKeyEvent* event) {
     });
 }
 
-void DrawGrid::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void DrawGrid::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
-}
-
 } // namespace tk

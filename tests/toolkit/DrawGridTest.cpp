@@ -183,8 +183,13 @@ private:
 class DrawGridTest : public QObject {
     Q_OBJECT
 
+    // Lives through all tests, so that a box queued by a failed test cannot block the next one.
+    BoxCloser closer_;
+
 private slots:
     void initTestCase() { Application::Initialize(); }
+    // An error box still queued comes up and is closed before the next test.
+    void cleanup() { QCoreApplication::processEvents(); }
 
     void canvasFillsWithoutRightAndBottomEdge_data() {
         QTest::addColumn<int>("style");
@@ -443,9 +448,43 @@ private slots:
 
         QVERIFY(f.Activate());
         QVERIFY(f.grid->hasFocus());
+        f.calls.clear();
         QTest::keyClick(f.grid, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.edit));
+        QTRY_VERIFY(f.Find(2, 1) != nullptr); // repainted on its own
+        QCOMPARE(f.Find(2, 1)->state, TGridDrawState(gdSelected));
         QCOMPARE(f.LookDiff(Render(f.grid), false), QString());
+
+        f.calls.clear();
+        QTest::keyClick(f.edit, Qt::Key_Backtab);
+        QVERIFY(f.grid->hasFocus());
+        QTRY_VERIFY(f.Find(2, 1) != nullptr);
+        QCOMPARE(f.Find(2, 1)->state, TGridDrawState(gdSelected | gdFocused));
+    }
+
+    void paintsOnlyCellsInTheDamagedArea_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QList<QPoint>>("cells");
+        QTest::newRow("inside one cell")
+            << QRect(Centre(2, 1), QSize(2, 2)) << QList<QPoint>{{2, 1}};
+        QTest::newRow("across four cells")
+            << QRect(Centre(1, 1), Centre(2, 2)) << QList<QPoint>{{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+        QTest::newRow("a grid line") << QRect(1 + 25 + 24, 30, 1, 10) << QList<QPoint>{};
+        QTest::newRow("the frame") << QRect(0, 0, 160, 1) << QList<QPoint>{};
+    }
+    void paintsOnlyCellsInTheDamagedArea() {
+        QFETCH(QRect, area);
+        QFETCH(QList<QPoint>, cells);
+        Fixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.calls.clear();
+        f.grid->repaint(area);
+        QList<QPoint> painted;
+        for (const Call& call : f.calls) {
+            painted << QPoint(call.col, call.row);
+        }
+        QCOMPARE(painted, cells);
     }
 
     void keysMoveAndStretch_data() {
@@ -637,7 +676,7 @@ private slots:
                 throw std::runtime_error("Zelle 1,1 kaputt");
             }
         };
-        BoxCloser closer;
+        closer_.text.clear();
         QImage image = Render(f.grid);
         QCOMPARE(f.calls.size(), size_t(8));
         QCOMPARE(f.calls.back().col, 1);
@@ -648,7 +687,7 @@ private slots:
         }
         QCOMPARE(At(image, 0, 0), Rgb(clBtnShadow));
         QCOMPARE(At(image, 159, 159), Rgb(clBtnHighlight));
-        QTRY_COMPARE(closer.text, QStringLiteral("Zelle 1,1 kaputt."));
+        QTRY_COMPARE(closer_.text, QStringLiteral("Zelle 1,1 kaputt."));
 
         fail = false;
         f.calls.clear();
