@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace tk {
 
@@ -38,6 +39,16 @@ void Button::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// The focused button shows a dotted outline inside its face.
+void Button::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
 }
 
 } // namespace tk

@@ -1,6 +1,7 @@
 #include "Font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace tk {
@@ -14,15 +15,13 @@ const char* const StandInFiles[] = {
 };
 
 
-} // namespace
-
-void Font::LoadFaces() {
-    for (const char* file : StandInFiles) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
+// The family chosen for each face name; the font database is asked once per name.
+QHash<QString, QString>& Chosen() {
+    static QHash<QString, QString> chosen;
+    return chosen;
 }
 
-QString Font::FamilyFor(const QString& name, bool /*bold*/) {
+QString Choose(const QString& name) {
     const QStringList families = QFontDatabase::families();
     if (name != QStringLiteral("MS Sans Serif") && families.contains(name)) {
         return name;
@@ -33,8 +32,25 @@ QString Font::FamilyFor(const QString& name, bool /*bold*/) {
     return QStringLiteral("Sans Serif");
 }
 
+} // namespace
+
+void Font::LoadFaces() {
+    for (const char* file : StandInFiles) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
+    Chosen().clear();
+}
+
+QString Font::FamilyFor(const QString& name) {
+    auto found = Chosen().constFind(name);
+    if (found == Chosen().constEnd()) {
+        found = Chosen().insert(name, Choose(name));
+    }
+    return *found;
+}
+
 QFont Font::ToQFont() const {
-    QFont font(FamilyFor(Name, Bold));
+    QFont font(FamilyFor(Name));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(Height);
     font.setBold(Bold);

@@ -20,8 +20,8 @@ public:
 
     // Registers the faces that stand in for "MS Sans Serif"; call once after QApplication exists.
     static void LoadFaces();
-    // The family ToQFont() uses for a face name and weight.
-    static QString FamilyFor(const QString& name, bool bold);
+    // The family ToQFont() uses for a face name.
+    static QString FamilyFor(const QString& name);
 };
 
 } // namespace tk

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QRegion>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace tk {
@@ -48,6 +50,21 @@ protected:
         if (!isChecked()) {
             group_->Select(index_);
             group_->changedByUser_ = true;
+        }
+    }
+
+    // A dotted outline in the text colour marks the focused item; the style's own focus frame
+    // does not show on a dark background.
+    void paintEvent(QPaintEvent* event) override {
+        QRadioButton::paintEvent(event);
+        if (hasFocus()) {
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            painter.drawRect(style()
+                                 ->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this)
+                                 .adjusted(0, 0, -1, -1));
         }
     }
 
