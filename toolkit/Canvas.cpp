@@ -18,6 +18,13 @@ void Canvas::SetBrushColor(TColor color) {
     brushStyle_ = TBrushStyle::bsSolid;
 }
 
+void Canvas::SetFont(const Font& font) {
+    if (font.Name != font_.Name || font.Height != font_.Height || font.Bold != font_.Bold) {
+        qfontValid_ = false;
+    }
+    font_ = font;
+}
+
 void Canvas::FillRect(const TRect& r) {
     if (painter_ == nullptr || brushStyle_ == TBrushStyle::bsClear || r.Width() <= 0 ||
         r.Height() <= 0) {
@@ -30,7 +37,11 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     if (painter_ == nullptr) {
         return;
     }
-    painter_->setFont(font_.ToQFont());
+    if (!qfontValid_) {
+        qfont_ = font_.ToQFont();
+        qfontValid_ = true;
+    }
+    painter_->setFont(qfont_);
     const QFontMetrics metrics = painter_->fontMetrics();
     if (brushStyle_ == TBrushStyle::bsSolid) {
         painter_->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),

@@ -23,7 +23,7 @@ public:
     void SetBrushColor(TColor color);
     TColor BrushColor() const { return brushColor_; }
     // Face, height, weight and colour.
-    void SetFont(const Font& font) { font_ = font; }
+    void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
     void SetFontColor(TColor color) { font_.Color = color; }
     TColor FontColor() const { return font_.Color; }
@@ -45,6 +45,8 @@ private:
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     TColor brushColor_ = clWhite;
     Font font_;
+    QFont qfont_; // font_ as Qt draws it, made anew only when face, height or weight change
+    bool qfontValid_ = false;
 };
 
 } // namespace tk

@@ -8,12 +8,12 @@ namespace tk {
 
 namespace {
 
-// Tahoma from Debian's fonts-wine has the metrics of "MS Sans Serif" at these heights, in both weights.
+// Tahoma from Debian's fonts-wine has the metrics of "MS Sans Serif" at these heights, in both
+// weights.
 const char* const StandInFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
-
 
 // The family chosen for each face name; the font database is asked once per name.
 QHash<QString, QString>& Chosen() {
