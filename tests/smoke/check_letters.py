@@ -1,6 +1,5 @@
 """Checks a screenshot of the window: the letter view (216,88, 153 x 153 inside the window at
-x,y) must hold letters in red, blue, green and aqua, and black cells nowhere but where no
-letter stands."""
+x,y) must hold letters in red, blue, green and aqua."""
 import sys
 
 from PIL import ImageGrab
