@@ -22,6 +22,8 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace fuzz {
 
