@@ -2,7 +2,6 @@
 
 #include "ERangeError.h"
 
-#include <cstring>
 
 namespace grille {
 

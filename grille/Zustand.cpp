@@ -1,6 +1,5 @@
 #include "Zustand.h"
 
-#include <cstring>
 
 namespace grille {
 

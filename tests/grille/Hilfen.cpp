@@ -2,7 +2,6 @@
 
 #include "Codierung.h"
 
-#include <cstring>
 
 namespace grille::test {
 
