@@ -18,6 +18,7 @@ private slots:
     void initTestCase() { Application::Initialize(); }
 
     void tabOrderWrapsAndSkipsDisabled();
+    void tabFollowsFocusProxies();
 };
 
 void FormTest::tabOrderWrapsAndSkipsDisabled() {
@@ -46,6 +47,33 @@ void FormTest::tabOrderWrapsAndSkipsDisabled() {
     QCOMPARE(QApplication::focusWidget(), &c);
     QTest::keyClick(&c, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), &a);
+}
+
+// An entry that takes no focus itself hands it on to its focus proxy, in both directions.
+void FormTest::tabFollowsFocusProxies() {
+    Form form;
+    form.SetClientSize(300, 110);
+    Edit first(&form);
+    first.setGeometry(10, 10, 80, 24);
+    QWidget box(&form);
+    box.setGeometry(10, 40, 200, 30);
+    box.setFocusPolicy(Qt::NoFocus);
+    Edit inner(&box);
+    inner.setGeometry(0, 0, 80, 24);
+    box.setFocusProxy(&inner);
+    Button last(&form);
+    last.setGeometry(10, 80, 80, 24);
+    form.SetTabOrder({&first, &box, &last});
+    form.Show();
+    support::Activate(form);
+    QCOMPARE(QApplication::focusWidget(), &first);
+
+    QTest::keyClick(&first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &inner);
+    QTest::keyClick(&inner, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &last);
+    QTest::keyClick(&last, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &inner);
 }
 
 QTEST_MAIN(FormTest)
