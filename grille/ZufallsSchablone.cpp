@@ -2,7 +2,6 @@
 
 #include "ERangeError.h"
 
-
 namespace grille {
 
 namespace {

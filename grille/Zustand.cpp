@@ -1,6 +1,5 @@
 #include "Zustand.h"
 
-
 namespace grille {
 
 namespace {
@@ -16,7 +15,9 @@ constexpr Loch StandardLoecher[] = {
 
 } // namespace
 
-void TZustand::LoescheBrief() { BriefFeld.Fuelle('*'); }
+void TZustand::LoescheBrief() {
+    BriefFeld.Fuelle('*');
+}
 
 void TZustand::SetzeStandardSchablone() {
     SchablonenFeld.Fuelle(1);

@@ -2,7 +2,6 @@
 
 #include "Codierung.h"
 
-
 namespace grille::test {
 
 TSchablone AusBild(const std::vector<std::string>& zeilen) {

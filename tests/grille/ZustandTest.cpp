@@ -1,7 +1,7 @@
+#include "Zustand.h"
 #include "EIntOverflow.h"
 #include "ERangeError.h"
 #include "Hilfen.h"
-#include "Zustand.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@
 namespace grille {
 namespace {
 
-const unsigned char* Bytes(const void* p) { return static_cast<const unsigned char*>(p); }
+const unsigned char* Bytes(const void* p) {
+    return static_cast<const unsigned char*>(p);
+}
 
 TEST(Zustand, StartsAllZero) {
     const TZustand zustand;
