@@ -62,7 +62,7 @@ QPoint Centre(int c, int r) {
 
 void Press(QWidget* widget, const QString& keys) {
     const QKeySequence sequence = QKeySequence::fromString(keys);
-    for (int i = 0; i < sequence.count(); ++i) {
+    for (uint i = 0; i < uint(sequence.count()); ++i) {
         QTest::keyClick(widget, sequence[i].key(), sequence[i].keyboardModifiers());
     }
 }
