@@ -61,10 +61,7 @@ void Edit::SetMaxLength(int n) {
 }
 
 void Edit::SetFont(const Font& font) {
-    setFont(font.ToQFont());
-    QPalette p = palette();
-    p.setColor(QPalette::Text, ToQColor(font.Color));
-    setPalette(p);
+    font.ApplyTo(*this, {QPalette::Text});
 }
 
 void Edit::Restrict(QString& text, int& cursor) {

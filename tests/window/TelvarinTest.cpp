@@ -1,32 +1,27 @@
 // The main window driven through real input events, checked against the engine state and the
 // pixels its two views paint.
 
-#include "Application.h"
-#include "Codierung.h"
 #include "Telvarin.h"
+#include "Application.h"
+#include "BoxCloser.h"
+#include "Codierung.h"
+#include "Pixels.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
 #include <set>
 
+using support::Rgb;
+
 namespace {
 
 const QString Beispiel = QStringLiteral("KOMM UND BRING VELMO NACH TRELLINGEN");
-
-QImage Bild(QWidget* ansicht) {
-    QImage bild(ansicht->size(), QImage::Format_RGB32);
-    bild.fill(Qt::magenta);
-    ansicht->render(&bild);
-    return bild;
-}
 
 // The colours of the 24 x 24 pixels of cell (c, r), the view's 1-pixel frame skipped.
 std::set<QRgb> Farben(const QImage& bild, int c, int r) {
@@ -37,19 +32,6 @@ std::set<QRgb> Farben(const QImage& bild, int c, int r) {
         }
     }
     return farben;
-}
-
-QRgb Rgb(tk::TColor farbe) { return tk::ToQColor(farbe).rgb() & 0xFFFFFF; }
-
-// Whether a pixel comes close to the colour: text is antialiased, so its strokes blend into the
-// background at their edges and, on some backgrounds, in their cores too.
-bool Zeigt(const std::set<QRgb>& farben, QRgb farbe) {
-    return std::any_of(farben.begin(), farben.end(), [farbe](QRgb pixel) {
-        const int dr = qRed(pixel) - qRed(farbe);
-        const int dg = qGreen(pixel) - qGreen(farbe);
-        const int db = qBlue(pixel) - qBlue(farbe);
-        return dr * dr + dg * dg + db * db < 48 * 48;
-    });
 }
 
 } // namespace
@@ -75,19 +57,6 @@ class TelvarinTest : public QObject {
         Fenster->EditEingabe->selectAll();
         QTest::keyClick(Fenster->EditEingabe, Qt::Key_Delete);
         QTest::keyClicks(Fenster->EditEingabe, text);
-    }
-    // Closes the error box that the next event shows, recording its texts.
-    void SchliesseFehlerKasten(QString* titel, QString* text, QMessageBox::Icon* symbol) {
-        QTimer::singleShot(0, this, [=] {
-            auto* kasten = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!kasten) {
-                return;
-            }
-            *titel = kasten->windowTitle();
-            *text = kasten->text();
-            *symbol = kasten->icon();
-            kasten->button(QMessageBox::Ok)->click();
-        });
     }
 
 private slots:
@@ -128,8 +97,10 @@ private slots:
             int Hoehe;
             bool Fett;
         };
-        for (const Schrift& s : {Schrift{Fenster->LabelT, 16, true}, {Fenster->Start, 13, true},
-                                 {Fenster->EditEingabe, 11, true}, {Fenster->Auswahl, 13, true}}) {
+        for (const Schrift& s : {Schrift{Fenster->LabelT, 16, true},
+                                 {Fenster->Start, 13, true},
+                                 {Fenster->EditEingabe, 11, true},
+                                 {Fenster->Auswahl, 13, true}}) {
             const QFontInfo info(s.Control->font());
             QCOMPARE(info.pixelSize(), s.Hoehe);
             QCOMPARE(info.bold(), s.Fett);
@@ -140,7 +111,7 @@ private slots:
     // view does not have the focus; grid lines silver.
     void grilleViewShowsTheGrille() {
         Zeige();
-        const QImage bild = Bild(Fenster->Ausgabe);
+        const QImage bild = support::Render(Fenster->Ausgabe);
         for (int c = 0; c < 6; ++c) {
             for (int r = 0; r < 6; ++r) {
                 const bool zu = Zustand->SchablonenFeld(c + 1, r + 1) == 1;
@@ -161,7 +132,7 @@ private slots:
     void startPaintsEachLetterInTheColourOfItsPass() {
         QFETCH(int, weg);
         Zeige();
-        QCOMPARE(Farben(Bild(Fenster->BriefAusgabe), 3, 3), std::set<QRgb>{0u});
+        QCOMPARE(Farben(support::Render(Fenster->BriefAusgabe), 3, 3), std::set<QRgb>{0u});
         const Qt::Key tasten[] = {Qt::Key_unknown, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
         if (weg == 0) {
             QTest::mouseClick(Fenster->Start, Qt::LeftButton);
@@ -176,7 +147,7 @@ private slots:
         grille::Codiere(Beispiel.toStdString(), 6, erwartet.SchablonenFeld, erwartet.BriefFeld);
         QVERIFY(Zustand->BriefFeld == erwartet.BriefFeld);
 
-        const QImage bild = Bild(Fenster->BriefAusgabe);
+        const QImage bild = support::Render(Fenster->BriefAusgabe);
         const QRgb passFarbe[] = {Rgb(tk::clRed), Rgb(tk::clBlue), Rgb(tk::clGreen),
                                   Rgb(tk::clAqua)};
         for (int c = 0; c < 6; ++c) {
@@ -189,10 +160,11 @@ private slots:
                     continue;
                 }
                 const QRgb farbe = passFarbe[zelle.Ziffer - '1'];
-                QVERIFY2(Zeigt(farben, farbe), qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+                QVERIFY2(support::ShowsNear(farben, farbe),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
                 QVERIFY(farben.count(grund));
                 for (QRgb andere : passFarbe) {
-                    QVERIFY(andere == farbe || !Zeigt(farben, andere));
+                    QVERIFY(andere == farbe || !support::ShowsNear(farben, andere));
                 }
             }
         }
@@ -210,7 +182,7 @@ private slots:
         Zeige();
         QTest::mouseClick(Fenster->Ausgabe, Qt::LeftButton, {}, QPoint(1 + 25 * 2 + 12, 1 + 12));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Fenster->Ausgabe));
-        const QImage bild = Bild(Fenster->Ausgabe);
+        const QImage bild = support::Render(Fenster->Ausgabe);
         // (0, 0) is a hole of the standard grille: ordinary background again.
         QCOMPARE(Farben(bild, 0, 0), std::set<QRgb>{Rgb(tk::clWindow)});
         // (2, 0) is a hole too: window colour inside, inverted dots on its border.
@@ -250,7 +222,7 @@ private slots:
         QCOMPARE(Fenster->BriefAusgabe->x(), 216);
         if (groesse > 0) {
             // Every cell shows whole, the last one too.
-            const QImage bild = Bild(Fenster->BriefAusgabe);
+            const QImage bild = support::Render(Fenster->BriefAusgabe);
             QCOMPARE(Farben(bild, groesse - 1, groesse - 1), std::set<QRgb>{0u});
         }
         // Both radio items stay visible and clickable, also under a grille view of 208 pixels.
@@ -306,8 +278,8 @@ private slots:
 
     void tabVisitsTheControlsInOrder() {
         Zeige();
-        QWidget* const reihe[] = {Fenster->EditEingabe, Fenster->Auswahl->Item(0),
-                                  Fenster->Ausgabe, Fenster->BriefAusgabe, Fenster->Start};
+        QWidget* const reihe[] = {Fenster->EditEingabe, Fenster->Auswahl->Item(0), Fenster->Ausgabe,
+                                  Fenster->BriefAusgabe, Fenster->Start};
         for (QWidget* naechstes : reihe) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), naechstes);
@@ -363,13 +335,11 @@ private slots:
         QFETCH(QString, meldung);
         Zeige();
         Zustand->SchablonenGroesse = groesse;
-        QString titel, text;
-        QMessageBox::Icon symbol = QMessageBox::NoIcon;
-        SchliesseFehlerKasten(&titel, &text, &symbol);
+        support::BoxCloser kasten;
         QTest::mouseClick(Fenster->Start, Qt::LeftButton);
-        QTRY_COMPARE(text, meldung);
-        QCOMPARE(titel, tk::Application::Title());
-        QCOMPARE(symbol, QMessageBox::Critical);
+        QTRY_COMPARE(kasten.text, meldung);
+        QCOMPARE(kasten.title, tk::Application::Title());
+        QCOMPARE(kasten.icon, QMessageBox::Critical);
 
         Zustand->SchablonenGroesse = 6;
         Zustand->LoescheBrief();
