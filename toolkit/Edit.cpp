@@ -28,9 +28,9 @@ class Edit::Filter : public QValidator {
 public:
     explicit Filter(Edit* edit) : QValidator(edit), edit_(edit) {}
 
+    // Invalid makes QLineEdit undo the edit, which restores the selection as well.
     State validate(QString& input, int& pos) const override {
-        edit_->Restrict(input, pos);
-        return Acceptable;
+        return edit_->Restrict(input, pos) ? Acceptable : Invalid;
     }
 
 private:
@@ -67,11 +67,11 @@ void Edit::SetFont(const Font& font) {
     setPalette(p);
 }
 
-void Edit::Restrict(QString& text, int& cursor) {
+bool Edit::Restrict(QString& text, int& cursor) {
     if (settingText_) {
         text = Latin1Only(text);
         accepted_ = text;
-        return;
+        return true;
     }
     const QString& before = accepted_;
     const qsizetype shorter = std::min(before.size(), text.size());
@@ -88,7 +88,11 @@ void Edit::Restrict(QString& text, int& cursor) {
         ++prefix;
     }
     const qsizetype kept = prefix + suffix;
-    QString inserted = Latin1Only(text.mid(prefix, text.size() - prefix - suffix));
+    const QString typed = text.mid(prefix, text.size() - prefix - suffix);
+    QString inserted = Latin1Only(typed);
+    if (!typed.isEmpty() && inserted.isEmpty()) {
+        return false;
+    }
     if (limit_ > 0) {
         inserted.truncate(std::max<qsizetype>(limit_ - kept, 0));
     }
@@ -98,6 +102,7 @@ void Edit::Restrict(QString& text, int& cursor) {
         cursor = int(prefix + inserted.size());
     }
     accepted_ = text;
+    return true;
 }
 
 void Edit::focusInEvent(QFocusEvent* event) {

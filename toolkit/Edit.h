@@ -37,8 +37,9 @@ protected:
 private:
     class Filter;
 
-    // Cuts a user edit of accepted_ down to Latin-1 and the limit.
-    void Restrict(QString& text, int& cursor);
+    // Cuts a user edit of accepted_ down to Latin-1 and the limit; false refuses an edit that
+    // inserts characters none of which the field accepts.
+    bool Restrict(QString& text, int& cursor);
 
     int limit_ = 0;
     bool settingText_ = false;
