@@ -7,7 +7,9 @@
 #include "ZufallsSchablone.h"
 #include "morvalit.xpm"
 
+#include <QMetaObject>
 #include <QPixmap>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -31,7 +33,7 @@ tk::Font Schrift(int hoehe, bool fett, tk::TColor farbe) {
 } // namespace
 
 TTelvarin::TTelvarin(grille::TZustand& zustand, grille::TZufallsGenerator& zufall)
-    : Zustand(zustand), Zufall(zufall) {
+    : Zustand(zustand), Zufall(zufall), AngefragteBreite(StandardBreite) {
     Baue();
     tk::Application::Dispatch([this] { FormCreate(this); });
 }
@@ -146,9 +148,33 @@ void TTelvarin::PasseBreiteAn() {
             breite = std::max(breite, rechts + Rand);
         }
     }
-    if (breite != ClientWidth()) {
+    // The window manager confirms resizes late, so width() may still show an earlier request's
+    // size; the last request decides.
+    if (breite != AngefragteBreite) {
+        AngefragteBreite = breite;
+        Nachforderungen = 0;
         SetClientSize(breite, Hoehe);
     }
+}
+
+// A late confirmation of an earlier request may leave the window at that request's width, or
+// may have made Qt skip a later request that it took as already met: ask again. The limit
+// keeps a window manager that insists on another size from answering forever.
+void TTelvarin::resizeEvent(QResizeEvent* event) {
+    tk::Form::resizeEvent(event);
+    if (width() == AngefragteBreite || Nachforderungen >= 3) {
+        return;
+    }
+    ++Nachforderungen;
+    // The size hints already hold the asked size, so only a plain resize sends a request.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (width() != AngefragteBreite) {
+                resize(AngefragteBreite, Hoehe);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TTelvarin::AusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rect,

@@ -33,6 +33,9 @@ public:
     void BriefAusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
                               tk::TGridDrawState State);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Baue();
     void PasseAnGroesse(tk::DrawGrid* ansicht);
@@ -40,4 +43,6 @@ private:
 
     grille::TZustand& Zustand;
     grille::TZufallsGenerator& Zufall;
+    int AngefragteBreite;    // the client width last asked for
+    int Nachforderungen = 0; // requests repeated since then
 };

@@ -1,9 +1,9 @@
 // The main window driven through real input events, checked against the engine state and the
 // pixels its two views paint.
 
+#include "Telvarin.h"
 #include "Application.h"
 #include "Codierung.h"
-#include "Telvarin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -39,7 +40,9 @@ std::set<QRgb> Farben(const QImage& bild, int c, int r) {
     return farben;
 }
 
-QRgb Rgb(tk::TColor farbe) { return tk::ToQColor(farbe).rgb() & 0xFFFFFF; }
+QRgb Rgb(tk::TColor farbe) {
+    return tk::ToQColor(farbe).rgb() & 0xFFFFFF;
+}
 
 // Whether a pixel comes close to the colour: text is antialiased, so its strokes blend into the
 // background at their edges and, on some backgrounds, in their cores too.
@@ -75,6 +78,11 @@ class TelvarinTest : public QObject {
         Fenster->EditEingabe->selectAll();
         QTest::keyClick(Fenster->EditEingabe, Qt::Key_Delete);
         QTest::keyClicks(Fenster->EditEingabe, text);
+    }
+    // Resizes the platform window behind the widget's back, as a late confirmation does.
+    void BestaetigeSpaet(int breite) {
+        Fenster->windowHandle()->resize(breite, 381);
+        QCoreApplication::processEvents();
     }
     // Closes the error box that the next event shows, recording its texts.
     void SchliesseFehlerKasten(QString* titel, QString* text, QMessageBox::Icon* symbol) {
@@ -128,8 +136,10 @@ private slots:
             int Hoehe;
             bool Fett;
         };
-        for (const Schrift& s : {Schrift{Fenster->LabelT, 16, true}, {Fenster->Start, 13, true},
-                                 {Fenster->EditEingabe, 11, true}, {Fenster->Auswahl, 13, true}}) {
+        for (const Schrift& s : {Schrift{Fenster->LabelT, 16, true},
+                                 {Fenster->Start, 13, true},
+                                 {Fenster->EditEingabe, 11, true},
+                                 {Fenster->Auswahl, 13, true}}) {
             const QFontInfo info(s.Control->font());
             QCOMPARE(info.pixelSize(), s.Hoehe);
             QCOMPARE(info.bold(), s.Fett);
@@ -189,7 +199,8 @@ private slots:
                     continue;
                 }
                 const QRgb farbe = passFarbe[zelle.Ziffer - '1'];
-                QVERIFY2(Zeigt(farben, farbe), qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+                QVERIFY2(Zeigt(farben, farbe),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
                 QVERIFY(farben.count(grund));
                 for (QRgb andere : passFarbe) {
                     QVERIFY(andere == farbe || !Zeigt(farben, andere));
@@ -264,6 +275,21 @@ private slots:
         QCOMPARE(Fenster->Ausgabe->Width(), 156);
     }
 
+    // A window manager's confirmation of an earlier resize that arrives after the last request
+    // must not stay: the window asks for its size again.
+    void aLateResizeConfirmationIsTakenBack() {
+        Zeige();
+        BestaetigeSpaet(440);
+        QTRY_COMPARE(Fenster->ClientWidth(), 390);
+        Waehle(1);
+        SetzeText(QString(40, QLatin1Char('x')));
+        Waehle(0);
+        Waehle(1);
+        QCOMPARE(Fenster->ClientWidth(), 440);
+        BestaetigeSpaet(390);
+        QTRY_COMPARE(Fenster->ClientWidth(), 440);
+    }
+
     void choosingTheSelectedItemChangesNothing() {
         Zeige();
         QTest::mouseClick(Fenster->Start, Qt::LeftButton);
@@ -306,8 +332,8 @@ private slots:
 
     void tabVisitsTheControlsInOrder() {
         Zeige();
-        QWidget* const reihe[] = {Fenster->EditEingabe, Fenster->Auswahl->Item(0),
-                                  Fenster->Ausgabe, Fenster->BriefAusgabe, Fenster->Start};
+        QWidget* const reihe[] = {Fenster->EditEingabe, Fenster->Auswahl->Item(0), Fenster->Ausgabe,
+                                  Fenster->BriefAusgabe, Fenster->Start};
         for (QWidget* naechstes : reihe) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), naechstes);
