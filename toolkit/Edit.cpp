@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "Windows1252.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
@@ -10,14 +12,10 @@ namespace tk {
 
 namespace {
 
-bool IsLatin1(QChar c) {
-    return c.unicode() <= 0xFF;
-}
-
-QString Latin1Only(const QString& text) {
+QString PrintableOnly(const QString& text) {
     QString result;
     result.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(result), IsLatin1);
+    std::copy_if(text.begin(), text.end(), std::back_inserter(result), Windows1252::IsPrintable);
     return result;
 }
 
@@ -47,13 +45,18 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
 
 void Edit::SetText(const QString& text) {
     settingText_ = true;
-    setText(Latin1Only(text));
+    setText(PrintableOnly(text));
     settingText_ = false;
     accepted_ = this->text();
 }
 
 std::string Edit::Text() const {
-    return text().toLatin1().toStdString();
+    std::string bytes;
+    bytes.reserve(std::size_t(text().size()));
+    for (QChar c : text()) {
+        bytes += static_cast<char>(Windows1252::Byte(c).value_or('?'));
+    }
+    return bytes;
 }
 
 void Edit::SetMaxLength(int n) {
@@ -69,7 +72,7 @@ void Edit::SetFont(const Font& font) {
 
 bool Edit::Restrict(QString& text, int& cursor) {
     if (settingText_) {
-        text = Latin1Only(text);
+        text = PrintableOnly(text);
         accepted_ = text;
         return true;
     }
@@ -89,7 +92,7 @@ bool Edit::Restrict(QString& text, int& cursor) {
     }
     const qsizetype kept = prefix + suffix;
     const QString typed = text.mid(prefix, text.size() - prefix - suffix);
-    QString inserted = Latin1Only(typed);
+    QString inserted = PrintableOnly(typed);
     if (!typed.isEmpty() && inserted.isEmpty()) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Codierung.h"
 #include "Pruefung.h"
+#include "Windows1252.h"
 #include "ZufallsSchablone.h"
 #include "morvalit.xpm"
 
@@ -21,6 +22,8 @@ constexpr int Rand = 16;
 constexpr int ZellenSeite = 26;
 constexpr int StandardGrenze = 36;
 constexpr int ZufallsGrenze = 64;
+// The letter colour of each pass, for the digits '1' to '4'.
+constexpr tk::TColor PassFarben[] = {tk::clRed, tk::clBlue, tk::clGreen, tk::clAqua};
 
 tk::Font Schrift(int hoehe, bool fett, tk::TColor farbe) {
     tk::Font font;
@@ -32,7 +35,7 @@ tk::Font Schrift(int hoehe, bool fett, tk::TColor farbe) {
 
 } // namespace
 
-TTelvarin::TTelvarin(grille::TZustand& zustand, grille::TZufallsGenerator& zufall)
+TTelvarin::TTelvarin(grille::TZustand& zustand, grille::TZufall& zufall)
     : Zustand(zustand), Zufall(zufall), AngefragteBreite(StandardBreite) {
     Baue();
     tk::Application::Dispatch([this] { FormCreate(this); });
@@ -177,9 +180,9 @@ void TTelvarin::resizeEvent(QResizeEvent* event) {
         Qt::QueuedConnection);
 }
 
-void TTelvarin::AusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rect,
+void TTelvarin::AusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
                                 tk::TGridDrawState) {
-    tk::Canvas& canvas = Ausgabe->GetCanvas();
+    tk::Canvas& canvas = sender->GetCanvas();
     canvas.SetBrushStyle(tk::TBrushStyle::bsSolid);
     canvas.SetBrushColor(tk::clBlack);
     if (Zustand.SchablonenFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)) == 1) {
@@ -187,9 +190,9 @@ void TTelvarin::AusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rec
     }
 }
 
-void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rect,
+void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
                                      tk::TGridDrawState) {
-    tk::Canvas& canvas = BriefAusgabe->GetCanvas();
+    tk::Canvas& canvas = sender->GetCanvas();
     const grille::BriefZelle& zelle =
         Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1));
     if (zelle.Buchstabe == '*') {
@@ -199,17 +202,10 @@ void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRec
         return;
     }
     canvas.SetBrushStyle(tk::TBrushStyle::bsClear);
-    if (zelle.Ziffer == '1') {
-        canvas.SetFontColor(tk::clRed);
+    // Any other digit keeps the colour the grid set.
+    if (zelle.Ziffer >= '1' && zelle.Ziffer <= '4') {
+        canvas.SetFontColor(PassFarben[zelle.Ziffer - '1']);
     }
-    if (zelle.Ziffer == '2') {
-        canvas.SetFontColor(tk::clBlue);
-    }
-    if (zelle.Ziffer == '3') {
-        canvas.SetFontColor(tk::clGreen);
-    }
-    if (zelle.Ziffer == '4') {
-        canvas.SetFontColor(tk::clAqua);
-    }
-    canvas.TextOut(Rect.Left + 6, Rect.Top + 6, QString(QChar(zelle.Buchstabe)));
+    canvas.TextOut(Rect.Left + 6, Rect.Top + 6,
+                   QString(tk::Windows1252::Character(zelle.Buchstabe)));
 }

@@ -120,7 +120,7 @@ private slots:
     void editInput();
     void editRefusedInputKeepsField_data();
     void editRefusedInputKeepsField();
-    void editTextIsLatin1Bytes();
+    void editTextIsWindows1252Bytes();
     void editAutoSelect_data();
     void editAutoSelect();
     void buttonKeys_data();
@@ -176,12 +176,14 @@ void ControlsTest::editInput_data() {
         << "abc" << 5 << 3 << 0 << QStringList{"type:de", "key:Undo"} << "abc" << 3;
     QTest::newRow("typed umlauts kept")
         << "" << 0 << 0 << 0 << QStringList{"type:Äöß"} << "Äöß" << 3;
-    QTest::newRow("typed euro dropped")
-        << "" << 0 << 0 << 0 << QStringList{"type:a€b"} << "ab" << 2;
-    QTest::newRow("paste keeps the Latin-1 part")
-        << "" << 0 << 0 << 0 << QStringList{"paste:x€яy😀z"} << "xyz" << 3;
+    QTest::newRow("typed quotes, dash and euro kept")
+        << "" << 0 << 0 << 0 << QStringList{"type:„so“ – 5 €…"} << "„so“ – 5 €…" << 11;
+    QTest::newRow("typed character outside the code page dropped")
+        << "" << 0 << 0 << 0 << QStringList{"type:a✓b"} << "ab" << 2;
+    QTest::newRow("paste keeps the printable part")
+        << "" << 0 << 0 << 0 << QStringList{"paste:x€я\ty😀z\r\n"} << "x€yz" << 4;
     QTest::newRow("dropped characters do not count against the limit")
-        << "ab" << 4 << 2 << 0 << QStringList{"paste:€c€d€e"} << "abcd" << 4;
+        << "ab" << 4 << 2 << 0 << QStringList{"paste:✓c✓d✓e"} << "abcd" << 4;
     QTest::newRow("mixed paste replaces the selection with its accepted part")
         << "abcdef" << 0 << 1 << 3 << QStringList{"paste:x✓y"} << "axyef" << 3;
 }
@@ -241,6 +243,8 @@ void ControlsTest::editRefusedInputKeepsField_data() {
     QTest::newRow("context menu paste over a selection") << 4 << 2 << "menu:😀";
     QTest::newRow("typed surrogate pair over a selection") << 1 << 4 << "type:😀";
     QTest::newRow("typed at the cursor") << 3 << 0 << "type:✓";
+    QTest::newRow("pasted line break over a selection") << 0 << 5 << "paste:\n";
+    QTest::newRow("pasted tab over Ctrl+A") << -1 << 0 << "paste:\t";
 }
 
 // Input with nothing the field accepts is refused whole: the selection it would replace stays.
@@ -281,13 +285,13 @@ void ControlsTest::editRefusedInputKeepsField() {
     QCOMPARE(edit.cursorPosition(), cursor);
 }
 
-void ControlsTest::editTextIsLatin1Bytes() {
+void ControlsTest::editTextIsWindows1252Bytes() {
     Edit edit;
-    edit.SetText(QStringLiteral("Grüße €Ä"));
-    QCOMPARE(edit.TextQ(), QStringLiteral("Grüße Ä"));
+    edit.SetText(QStringLiteral("Grüße „€“\t✓Ä—"));
+    QCOMPARE(edit.TextQ(), QStringLiteral("Grüße „€“Ä—"));
     QCOMPARE(edit.Text(), std::string("Gr\xFC\xDF"
-                                      "e \xC4"));
-    QCOMPARE(edit.Length(), 7);
+                                      "e \x84\x80\x93\xC4\x97"));
+    QCOMPARE(edit.Length(), 11);
 }
 
 void ControlsTest::editAutoSelect_data() {

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Telvarin.h"
+#include "ZufallsGenerator.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
