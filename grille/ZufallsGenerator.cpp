@@ -8,11 +8,14 @@ namespace grille {
 
 TZufallsGenerator::TZufallsGenerator(std::uint64_t saat) : Motor(saat) {}
 
-void TZufallsGenerator::Saeen(std::uint64_t saat) { Motor.seed(saat); }
+void TZufallsGenerator::Saeen(std::uint64_t saat) {
+    Motor.seed(saat);
+}
 
 void TZufallsGenerator::Randomize() {
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
-    Saeen(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
+    Saeen(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
 }
 
 std::int32_t TZufallsGenerator::Unter(std::int32_t k) {

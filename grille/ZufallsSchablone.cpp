@@ -2,8 +2,6 @@
 
 #include "ERangeError.h"
 
-#include <cstring>
-
 namespace grille {
 
 namespace {

@@ -1,7 +1,5 @@
 #include "Zustand.h"
 
-#include <cstring>
-
 namespace grille {
 
 namespace {
@@ -17,7 +15,9 @@ constexpr Loch StandardLoecher[] = {
 
 } // namespace
 
-void TZustand::LoescheBrief() { BriefFeld.Fuelle('*'); }
+void TZustand::LoescheBrief() {
+    BriefFeld.Fuelle('*');
+}
 
 void TZustand::SetzeStandardSchablone() {
     SchablonenFeld.Fuelle(1);

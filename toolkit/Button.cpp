@@ -23,10 +23,7 @@ void Button::SetCaption(const QString& caption) {
 }
 
 void Button::SetFont(const Font& font) {
-    setFont(font.ToQFont());
-    QPalette p = palette();
-    p.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    setPalette(p);
+    font.ApplyTo(*this, {QPalette::ButtonText});
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {

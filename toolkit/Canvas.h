@@ -26,7 +26,6 @@ public:
     void SetFont(const Font& font);
     const Font& GetFont() const { return font_; }
     void SetFontColor(TColor color) { font_.Color = color; }
-    TColor FontColor() const { return font_.Color; }
 
     // Paints r with the brush; its right and bottom edges stay outside.
     void FillRect(const TRect& r);

@@ -51,12 +51,6 @@ void DrawGrid::SetDefaultColWidth(int w) {
     update();
 }
 
-void DrawGrid::SetDefaultRowHeight(int h) {
-    rowHeight_ = std::max(h, 0);
-    ClampPosition();
-    update();
-}
-
 void DrawGrid::SetBounds(int left, int top, int width, int height) {
     setGeometry(left, top, std::max(width, 0), std::max(height, 0));
 }
@@ -105,7 +99,7 @@ int DrawGrid::WholeCols() const {
 
 int DrawGrid::WholeRows() const {
     const int whole =
-        ClientHeight() >= rowHeight_ ? (ClientHeight() - rowHeight_) / RowPitch() + 1 : 0;
+        ClientHeight() >= RowHeight ? (ClientHeight() - RowHeight) / RowPitch() + 1 : 0;
     return std::max(whole, 1);
 }
 
@@ -169,85 +163,110 @@ void DrawGrid::paintEvent(QPaintEvent* event) {
     }
     try {
         QPainter painter(this);
-        Paint(painter, event->region());
+        const QSize shown = ShownCells();
+        painter.save();
+        painter.translate(FrameWidth, FrameWidth);
+        painter.setClipRect(0, 0, ClientWidth(), ClientHeight());
+        PaintLines(painter, shown);
+        PaintCells(painter, shown, event->region());
+        PaintSpareArea(painter, shown);
+        painter.restore();
+        PaintFrame(painter);
     } catch (...) {
         Application::HandleExceptionLater(std::current_exception());
     }
 }
 
-void DrawGrid::Paint(QPainter& painter, const QRegion& region) {
-    const int clientWidth = ClientWidth();
-    const int clientHeight = ClientHeight();
-    const int cols = std::min(colCount_ - leftCol_, (clientWidth + ColPitch() - 1) / ColPitch());
-    const int rows = std::min(rowCount_ - topRow_, (clientHeight + RowPitch() - 1) / RowPitch());
-    const int gridWidth = cols * ColPitch();
-    const int gridHeight = rows * RowPitch();
-    const QColor background = ToQColor(color_);
+QSize DrawGrid::ShownCells() const {
+    const int cols = std::min(colCount_ - leftCol_, (ClientWidth() + ColPitch() - 1) / ColPitch());
+    const int rows = std::min(rowCount_ - topRow_, (ClientHeight() + RowPitch() - 1) / RowPitch());
+    return {cols, rows};
+}
 
-    painter.save();
-    painter.translate(FrameWidth, FrameWidth);
-    painter.setClipRect(0, 0, clientWidth, clientHeight);
-
-    const QColor lines = ToQColor((background.rgb() & 0xFFFFFF) == 0xC0C0C0 ? clGray : clSilver);
-    for (int c = 0; c < cols; ++c) {
-        painter.fillRect(c * ColPitch() + colWidth_, 0, GridLineWidth(), gridHeight, lines);
+// Silver lines, or grey ones where silver would not show on the background.
+void DrawGrid::PaintLines(QPainter& painter, QSize shown) const {
+    const bool silver = (ToQColor(color_).rgb() & 0xFFFFFF) == 0xC0C0C0;
+    const QColor lines = ToQColor(silver ? clGray : clSilver);
+    for (int c = 0; c < shown.width(); ++c) {
+        painter.fillRect(c * ColPitch() + colWidth_, 0, GridLineWidth(),
+                         shown.height() * RowPitch(), lines);
     }
-    for (int r = 0; r < rows; ++r) {
-        painter.fillRect(0, r * RowPitch() + rowHeight_, gridWidth, GridLineWidth(), lines);
+    for (int r = 0; r < shown.height(); ++r) {
+        painter.fillRect(0, r * RowPitch() + RowHeight, shown.width() * ColPitch(), GridLineWidth(),
+                         lines);
     }
+}
 
-    {
-        const CanvasSession session(canvas_, painter);
-        const TGridRect selection = Selection();
-        const bool focused = HasFocusInWindow();
-        bool failed = false;
-        for (int r = 0; r < rows && !failed; ++r) {
-            for (int c = 0; c < cols && !failed; ++c) {
-                const TRect rect{c * ColPitch(), r * RowPitch(), c * ColPitch() + colWidth_,
-                                 r * RowPitch() + rowHeight_};
-                const QRect area(rect.Left + FrameWidth, rect.Top + FrameWidth, rect.Width(),
-                                 rect.Height());
-                if (!region.intersects(area)) {
-                    continue;
-                }
-                const int col = leftCol_ + c;
-                const int row = topRow_ + r;
-                TGridDrawState state = 0;
-                if (col >= selection.Left && col <= selection.Right && row >= selection.Top &&
-                    row <= selection.Bottom) {
-                    state |= gdSelected;
-                }
-                if (focused && col == col_ && row == row_) {
-                    state |= gdFocused;
-                }
-                canvas_.SetFont(font_);
-                if ((state & gdSelected) != 0 && (state & gdFocused) == 0) {
-                    canvas_.SetBrushColor(clHighlight);
-                    canvas_.SetFontColor(clHighlightText);
-                } else {
-                    canvas_.SetBrushColor(color_);
-                }
-                canvas_.FillRect(rect);
-                if (OnDrawCell) {
-                    try {
-                        OnDrawCell(this, col, row, rect, state);
-                    } catch (...) {
-                        Application::HandleExceptionLater(std::current_exception());
-                        failed = true;
-                        continue;
-                    }
-                }
-                if ((state & gdFocused) != 0) {
-                    canvas_.DrawFocusRect(rect);
-                }
+// Cells outside the damaged region are skipped; a handler's exception ends the cells.
+void DrawGrid::PaintCells(QPainter& painter, QSize shown, const QRegion& region) {
+    const CanvasSession session(canvas_, painter);
+    for (int r = 0; r < shown.height(); ++r) {
+        for (int c = 0; c < shown.width(); ++c) {
+            const TRect rect{c * ColPitch(), r * RowPitch(), c * ColPitch() + colWidth_,
+                             r * RowPitch() + RowHeight};
+            const QRect area(rect.Left + FrameWidth, rect.Top + FrameWidth, rect.Width(),
+                             rect.Height());
+            if (region.intersects(area) && !PaintCell(leftCol_ + c, topRow_ + r, rect)) {
+                return;
             }
         }
     }
+}
 
-    painter.fillRect(gridWidth, 0, clientWidth - gridWidth, clientHeight, background);
-    painter.fillRect(0, gridHeight, gridWidth, clientHeight - gridHeight, background);
-    painter.restore();
+TGridDrawState DrawGrid::StateOf(int col, int row) const {
+    const TGridRect selection = Selection();
+    TGridDrawState state = 0;
+    if (col >= selection.Left && col <= selection.Right && row >= selection.Top &&
+        row <= selection.Bottom) {
+        state |= gdSelected;
+    }
+    if (col == col_ && row == row_ && HasFocusInWindow()) {
+        state |= gdFocused;
+    }
+    return state;
+}
 
+// Each cell starts with the view's font and colour, or the highlight colours for a selected cell
+// that does not carry the focus outline.
+void DrawGrid::ResetCanvas(TGridDrawState state) {
+    canvas_.SetFont(font_);
+    if ((state & gdSelected) != 0 && (state & gdFocused) == 0) {
+        canvas_.SetBrushColor(clHighlight);
+        canvas_.SetFontColor(clHighlightText);
+    } else {
+        canvas_.SetBrushColor(color_);
+    }
+}
+
+bool DrawGrid::PaintCell(int col, int row, const TRect& rect) {
+    const TGridDrawState state = StateOf(col, row);
+    ResetCanvas(state);
+    canvas_.FillRect(rect);
+    if (OnDrawCell) {
+        try {
+            OnDrawCell(this, col, row, rect, state);
+        } catch (...) {
+            Application::HandleExceptionLater(std::current_exception());
+            return false;
+        }
+    }
+    if ((state & gdFocused) != 0) {
+        canvas_.DrawFocusRect(rect);
+    }
+    return true;
+}
+
+// The client area right of and below the cells.
+void DrawGrid::PaintSpareArea(QPainter& painter, QSize shown) const {
+    const int gridWidth = shown.width() * ColPitch();
+    const int gridHeight = shown.height() * RowPitch();
+    const QColor background = ToQColor(color_);
+    painter.fillRect(gridWidth, 0, ClientWidth() - gridWidth, ClientHeight(), background);
+    painter.fillRect(0, gridHeight, gridWidth, ClientHeight() - gridHeight, background);
+}
+
+// Sunken: shadow on the top and left, light on the bottom and right.
+void DrawGrid::PaintFrame(QPainter& painter) const {
     const QColor shadow = ToQColor(clBtnShadow);
     const QColor light = ToQColor(clBtnHighlight);
     painter.fillRect(0, 0, width() - 1, FrameWidth, shadow);

@@ -8,12 +8,16 @@
 #include "Font.h"
 #include "Rect.h"
 
+#include <QSize>
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+class QRegion;
+
 namespace tk {
 
-enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2 };
 using TGridDrawState = unsigned;
 
 // Cell coordinates, both corners included.
@@ -40,10 +44,7 @@ public:
     void SetColCount(int n);
     int RowCount() const { return rowCount_; }
     void SetRowCount(int n);
-    int DefaultColWidth() const { return colWidth_; }
     void SetDefaultColWidth(int w);
-    int DefaultRowHeight() const { return rowHeight_; }
-    void SetDefaultRowHeight(int h);
     int GridLineWidth() const { return 1; }
 
     // Outer sizes, frame included; a size of 0 shows nothing.
@@ -55,7 +56,6 @@ public:
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
-    const Font& GetFont() const { return font_; }
     void SetFont(const Font& font);
     Canvas& GetCanvas() { return canvas_; }
 
@@ -80,7 +80,7 @@ protected:
 
 private:
     int ColPitch() const { return colWidth_ + GridLineWidth(); }
-    int RowPitch() const { return rowHeight_ + GridLineWidth(); }
+    int RowPitch() const { return RowHeight + GridLineWidth(); }
     int ClientWidth() const;
     int ClientHeight() const;
     // Cells shown whole from LeftCol/TopRow on; at least 1.
@@ -91,12 +91,21 @@ private:
     bool CellAt(QPoint point, bool clamp, int& col, int& row) const;
     void MoveTo(int col, int row, bool extend);
     void ClampPosition();
-    void Paint(QPainter& painter, const QRegion& region);
+    // Columns and rows that show, the last ones perhaps in part.
+    QSize ShownCells() const;
+    void PaintLines(QPainter& painter, QSize shown) const;
+    void PaintCells(QPainter& painter, QSize shown, const QRegion& region);
+    TGridDrawState StateOf(int col, int row) const;
+    void ResetCanvas(TGridDrawState state);
+    // False when the handler threw.
+    bool PaintCell(int col, int row, const TRect& rect);
+    void PaintSpareArea(QPainter& painter, QSize shown) const;
+    void PaintFrame(QPainter& painter) const;
 
     int colCount_ = 5;
     int rowCount_ = 5;
     int colWidth_ = 64;
-    int rowHeight_ = 24;
+    static constexpr int RowHeight = 24;
     TColor color_ = clWindow;
     Font font_;
     Canvas canvas_;

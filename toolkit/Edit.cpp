@@ -64,10 +64,7 @@ void Edit::SetMaxLength(int n) {
 }
 
 void Edit::SetFont(const Font& font) {
-    setFont(font.ToQFont());
-    QPalette p = palette();
-    p.setColor(QPalette::Text, ToQColor(font.Color));
-    setPalette(p);
+    font.ApplyTo(*this, {QPalette::Text});
 }
 
 bool Edit::Restrict(QString& text, int& cursor) {

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
+#include <QWidget>
 
 namespace tk {
 
@@ -55,6 +56,15 @@ QFont Font::ToQFont() const {
     font.setPixelSize(Height);
     font.setBold(Bold);
     return font;
+}
+
+void Font::ApplyTo(QWidget& widget, std::initializer_list<QPalette::ColorRole> textRoles) const {
+    widget.setFont(ToQFont());
+    QPalette p = widget.palette();
+    for (const QPalette::ColorRole role : textRoles) {
+        p.setColor(role, ToQColor(Color));
+    }
+    widget.setPalette(p);
 }
 
 } // namespace tk

@@ -5,7 +5,11 @@
 #include "Color.h"
 
 #include <QFont>
+#include <QPalette>
 #include <QString>
+#include <initializer_list>
+
+class QWidget;
 
 namespace tk {
 
@@ -17,6 +21,8 @@ public:
     TColor Color = clWindowText;
 
     QFont ToQFont() const;
+    // Gives the widget this font and paints the listed text roles of its palette in Color.
+    void ApplyTo(QWidget& widget, std::initializer_list<QPalette::ColorRole> textRoles) const;
 
     // Registers the faces that stand in for "MS Sans Serif"; call once after QApplication exists.
     static void LoadFaces();

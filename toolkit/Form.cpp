@@ -1,7 +1,5 @@
 #include "Form.h"
 
-#include "RadioGroup.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -15,7 +13,7 @@ Form::Form(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
     setAutoFillBackground(true);
-    SetColor(color_);
+    SetColor(clBtnFace);
     SetFont(font_);
 }
 
@@ -28,7 +26,6 @@ void Form::SetClientSize(int width, int height) {
 }
 
 void Form::SetColor(TColor color) {
-    color_ = color;
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
@@ -36,10 +33,7 @@ void Form::SetColor(TColor color) {
 
 void Form::SetFont(const Font& font) {
     font_ = font;
-    setFont(font.ToQFont());
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(font.Color));
-    setPalette(p);
+    font.ApplyTo(*this, {QPalette::WindowText});
 }
 
 void Form::SetIcon(const QIcon& icon) {
@@ -69,13 +63,11 @@ QWidget* Form::TabTarget(QWidget* entry) const {
         return nullptr;
     }
     QWidget* target = entry;
-    if (auto* group = qobject_cast<RadioGroup*>(entry)) {
-        target = group->Item(group->ItemIndex() >= 0 ? group->ItemIndex() : 0);
-    } else if (!(entry->focusPolicy() & Qt::TabFocus)) {
-        return nullptr;
+    while (target->focusProxy() != nullptr) {
+        target = target->focusProxy();
     }
-    if (target == nullptr || !target->isEnabled() || !target->isVisibleTo(this) ||
-        !entry->isVisibleTo(this)) {
+    if (!(target->focusPolicy() & Qt::TabFocus) || !target->isEnabled() ||
+        !target->isVisibleTo(this) || !entry->isVisibleTo(this)) {
         return nullptr;
     }
     return target;

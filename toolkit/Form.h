@@ -25,7 +25,6 @@ public:
     int ClientHeight() const { return height(); }
 
     void SetColor(TColor color);
-    TColor Color() const { return color_; }
 
     // Controls without a font of their own use this one; labels and radio groups also its colour.
     void SetFont(const Font& font);
@@ -35,7 +34,7 @@ public:
     // Centre on the screen when first shown; on by default.
     void SetScreenCenter(bool center) { screenCenter_ = center; }
 
-    // A RadioGroup in the list takes the focus through its selected item.
+    // An entry with a focus proxy takes the focus through it.
     void SetTabOrder(const std::vector<QWidget*>& order);
 
     // Shows the window and gives the focus to the first control in tab order that takes it.
@@ -48,7 +47,6 @@ protected:
 private:
     QWidget* TabTarget(QWidget* entry) const;
 
-    TColor color_ = clBtnFace;
     Font font_;
     bool screenCenter_ = true;
     bool shownBefore_ = false;

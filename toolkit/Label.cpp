@@ -14,10 +14,7 @@ void Label::SetCaption(const QString& caption) {
 }
 
 void Label::SetFont(const Font& font) {
-    setFont(font.ToQFont());
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(font.Color));
-    setPalette(p);
+    font.ApplyTo(*this, {QPalette::WindowText});
     update();
 }
 

@@ -15,7 +15,6 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    QString Caption() const { return caption_; }
     void SetFont(const Font& font);
 
 protected:

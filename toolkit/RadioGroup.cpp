@@ -101,6 +101,7 @@ void RadioGroup::SetCaption(const QString& caption) {
 }
 
 void RadioGroup::SetItems(const QStringList& items) {
+    setFocusProxy(nullptr);
     for (Choice* item : items_) {
         delete item;
     }
@@ -121,11 +122,7 @@ void RadioGroup::SetItemIndex(int i) {
 }
 
 void RadioGroup::SetFont(const Font& font) {
-    setFont(font.ToQFont());
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(font.Color));
-    p.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    setPalette(p);
+    font.ApplyTo(*this, {QPalette::WindowText, QPalette::ButtonText});
 }
 
 QWidget* RadioGroup::Item(int i) const {
@@ -139,6 +136,7 @@ void RadioGroup::Select(int i) {
         item->setChecked(item->Index() == i);
         item->setFocusPolicy(item->Index() == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
+    setFocusProxy(Item(tabStop));
 }
 
 void RadioGroup::Step(const Choice* from, int delta) {

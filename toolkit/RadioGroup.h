@@ -1,7 +1,8 @@
 #pragma once
 // A captioned, etched frame with one column of radio items over its parent's background.
-// Tab reaches only the selected item; the arrow keys move focus and selection together,
-// wrapping at both ends. OnClick runs after each change of ItemIndex made by the user.
+// The selected item (the first while none is) is the group's focus proxy and the only one Tab
+// reaches; the arrow keys move focus and selection together, wrapping at both ends. OnClick runs
+// after each change of ItemIndex made by the user.
 
 #include "Font.h"
 
@@ -19,7 +20,6 @@ public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    QString Caption() const { return caption_; }
     // Keeps ItemIndex where it still names an item, else the last one.
     void SetItems(const QStringList& items);
     int ItemIndex() const { return itemIndex_; }
@@ -41,7 +41,6 @@ private:
     class Choice;
 
     void Select(int i);
-    void ChooseByUser(int i);
     void Step(const Choice* from, int delta);
     void PlaceItems();
     int CaptionHeight() const;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 namespace grille {
@@ -24,7 +23,9 @@ struct CodiereFall {
     Zeilen Erwartet;
 };
 
-void PrintTo(const CodiereFall& fall, std::ostream* os) { *os << fall.Name; }
+void PrintTo(const CodiereFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 class CodiereBeispiele : public testing::TestWithParam<CodiereFall> {};
 
@@ -47,9 +48,15 @@ const Zeilen Leer4 = {".. .. .. ..", ".. .. .. ..", ".. .. .. ..", ".. .. .. .."
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, CodiereBeispiele,
     testing::Values(
-        CodiereFall{"FourByFourEightLetters", Vier, 4, "ABCDEFGH",
+        CodiereFall{"FourByFourEightLetters",
+                    Vier,
+                    4,
+                    "ABCDEFGH",
                     {".. A1 C2 ..", "B1 .. .. D2", "G4 .. .. E3", ".. H4 F3 .."}},
-        CodiereFall{"FourByFourFiveLetters", Vier, 4, "ABCDE",
+        CodiereFall{"FourByFourFiveLetters",
+                    Vier,
+                    4,
+                    "ABCDE",
                     {".. A1 C2 ..", "B1 .. .. D2", ".. .. .. E3", ".. .. .. .."}},
         CodiereFall{"TwoByTwoOneHole", {".#", "##"}, 2, "ABCD", {"A1 B2", "D4 C3"}},
         CodiereFall{"TwoByTwoTextEndsInPassTwo", {".#", "##"}, 2, "AB", {"A1 B2", ".. .."}},
@@ -60,11 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {".. .. C2 ..", "G4 .. .. ..", ".. .. .. E3", ".. H4 .. .."}},
         CodiereFall{"EmptyTextWritesNothing", Vier, 4, "", Leer4},
         CodiereFall{"SizeZeroWritesNothing", Vier, 0, "ABCDEFGH", {}},
-        CodiereFall{"LongerTextIsCutWithoutMessage", {".#", "##"}, 2, "ABCDEFGHIJ",
-                    {"A1 B2", "D4 C3"}},
-        CodiereFall{"SpaceAndEightBitCharactersArePlacedAsBytes", {".#", "##"}, 2,
-                    "\xC4 \xDF\xFF", {"\xC4" "1  2", "\xFF" "4 \xDF" "3"}}),
-    [](const testing::TestParamInfo<CodiereFall>& info) { return info.param.Name; });
+        CodiereFall{
+            "LongerTextIsCutWithoutMessage", {".#", "##"}, 2, "ABCDEFGHIJ", {"A1 B2", "D4 C3"}},
+        CodiereFall{"SpaceAndEightBitCharactersArePlacedAsBytes",
+                    {".#", "##"},
+                    2,
+                    "\xC4 \xDF\xFF",
+                    {"\xC4"
+                     "1  2",
+                     "\xFF"
+                     "4 \xDF"
+                     "3"}}),
+    [](const testing::TestParamInfo<CodiereFall>& fall) { return fall.param.Name; });
 
 TEST(Codiere, StarIsPlacedLikeAnyCharacterWithItsDigit) {
     TBrief brief{};

@@ -2,8 +2,6 @@
 
 #include "Codierung.h"
 
-#include <cstring>
-
 namespace grille::test {
 
 TSchablone AusBild(const std::vector<std::string>& zeilen) {

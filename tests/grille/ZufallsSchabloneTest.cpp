@@ -1,11 +1,10 @@
+#include "ZufallsSchablone.h"
 #include "ERangeError.h"
 #include "Hilfen.h"
 #include "ZufallsGenerator.h"
-#include "ZufallsSchablone.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <deque>
 #include <set>
 
@@ -81,8 +80,18 @@ TEST(ErzeugeZufallsSchablone, SizesForTheLengthsTheWindowGives) {
         std::int32_t Laenge, Groesse;
     };
     TZufallsGenerator zufall(3);
-    for (const Fall fall : {Fall{0, 0}, {1, 2}, {4, 2}, {5, 4}, {16, 4}, {17, 6}, {36, 6},
-                            {37, 8}, {64, 8}, {65, 10}, {325, 20}, {400, 20}}) {
+    for (const Fall fall : {Fall{0, 0},
+                            {1, 2},
+                            {4, 2},
+                            {5, 4},
+                            {16, 4},
+                            {17, 6},
+                            {36, 6},
+                            {37, 8},
+                            {64, 8},
+                            {65, 10},
+                            {325, 20},
+                            {400, 20}}) {
         TSchablone schablone;
         std::int32_t n = -1;
         ErzeugeZufallsSchablone(schablone, n, fall.Laenge, zufall);
@@ -115,9 +124,9 @@ TEST(ErzeugeZufallsSchablone, LengthOneTurnsTheSingleQuadrantCell) {
 
 TEST(ErzeugeZufallsSchablone, TakenQuadrantCellRedrawsBothCoordinatesColumnFirst) {
     // Length 5: size 4, half size 2, two holes.
-    Skript zufall({1, 0, 0,         // column 2, row 1, no turn: hole at 2,1
-                   1, 0,            // the same quadrant cell again: drawn anew
-                   0, 1, 2});       // column 1, row 2, two turns: hole at 4,3
+    Skript zufall({1, 0, 0,   // column 2, row 1, no turn: hole at 2,1
+                   1, 0,      // the same quadrant cell again: drawn anew
+                   0, 1, 2}); // column 1, row 2, two turns: hole at 4,3
     TSchablone schablone;
     std::int32_t n = 0;
     ErzeugeZufallsSchablone(schablone, n, 5, zufall);

@@ -1,18 +1,19 @@
+#include "Zustand.h"
 #include "EIntOverflow.h"
 #include "ERangeError.h"
 #include "Hilfen.h"
-#include "Zustand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace grille {
 namespace {
 
-const unsigned char* Bytes(const void* p) { return static_cast<const unsigned char*>(p); }
+const unsigned char* Bytes(const void* p) {
+    return static_cast<const unsigned char*>(p);
+}
 
 TEST(Zustand, StartsAllZero) {
     const TZustand zustand;

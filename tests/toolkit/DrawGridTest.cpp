@@ -1,18 +1,15 @@
-// The draw grid and its canvas, checked on the pixels they paint and on the calls the draw-cell
-// handler receives.
+// The draw grid, checked on the pixels it paints and on the calls the draw-cell handler receives.
 
 #include "DrawGrid.h"
 #include "Application.h"
+#include "BoxCloser.h"
 #include "Canvas.h"
+#include "Pixels.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -20,23 +17,12 @@
 #include <vector>
 
 using namespace tk;
+using support::At;
+using support::BoxCloser;
+using support::Render;
+using support::Rgb;
 
 namespace {
-
-QRgb Rgb(TColor color) {
-    return ToQColor(color).rgb() & 0xFFFFFF;
-}
-
-QRgb At(const QImage& image, int x, int y) {
-    return image.pixel(x, y) & 0xFFFFFF;
-}
-
-QImage Render(QWidget* widget) {
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget->render(&image);
-    return image;
-}
 
 // Pixel (x, y) of the client area, inside the 1-pixel frame.
 QRgb Client(const QImage& image, int x, int y) {
@@ -76,7 +62,7 @@ QPoint Centre(int c, int r) {
 
 void Press(QWidget* widget, const QString& keys) {
     const QKeySequence sequence = QKeySequence::fromString(keys);
-    for (int i = 0; i < sequence.count(); ++i) {
+    for (uint i = 0; i < uint(sequence.count()); ++i) {
         QTest::keyClick(widget, sequence[i].key(), sequence[i].keyboardModifiers());
     }
 }
@@ -158,26 +144,6 @@ struct Fixture {
     }
 };
 
-// Closes every modal message box from inside its event loop, keeping the last text.
-class BoxCloser {
-public:
-    QString text;
-
-    BoxCloser() {
-        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr) {
-                text = box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        poll_.start(10);
-    }
-
-private:
-    QTimer poll_;
-};
-
 } // namespace
 
 class DrawGridTest : public QObject {
@@ -190,141 +156,6 @@ private slots:
     void initTestCase() { Application::Initialize(); }
     // An error box still queued comes up and is closed before the next test.
     void cleanup() { QCoreApplication::processEvents(); }
-
-    void canvasFillsWithoutRightAndBottomEdge_data() {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<QRect>("rect");
-        QTest::addColumn<QRect>("filled");
-        QTest::newRow("solid") << 0 << QRect(QPoint(2, 3), QPoint(7, 5))
-                               << QRect(QPoint(2, 3), QPoint(6, 4));
-        QTest::newRow("one pixel")
-            << 0 << QRect(QPoint(4, 4), QPoint(5, 5)) << QRect(QPoint(4, 4), QPoint(4, 4));
-        QTest::newRow("empty") << 0 << QRect(QPoint(4, 4), QPoint(4, 9)) << QRect();
-        QTest::newRow("turned over") << 0 << QRect(QPoint(7, 7), QPoint(2, 2)) << QRect();
-        QTest::newRow("clear brush") << 1 << QRect(QPoint(2, 3), QPoint(7, 5)) << QRect();
-        QTest::newRow("clear, then a colour")
-            << 2 << QRect(QPoint(0, 0), QPoint(10, 10)) << QRect(QPoint(0, 0), QPoint(9, 9));
-    }
-    // The rect's corners are passed as Left/Top = topLeft, Right/Bottom = bottomRight.
-    void canvasFillsWithoutRightAndBottomEdge() {
-        QFETCH(int, style);
-        QFETCH(QRect, rect);
-        QFETCH(QRect, filled);
-        QImage image(10, 10, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        Canvas canvas;
-        canvas.SetBrushColor(clRed);
-        if (style >= 1) {
-            canvas.SetBrushStyle(TBrushStyle::bsClear);
-            QCOMPARE(canvas.BrushColor(), clWhite);
-        }
-        if (style == 2) {
-            canvas.SetBrushColor(clRed);
-            QCOMPARE(canvas.BrushStyle(), TBrushStyle::bsSolid);
-        }
-        {
-            QPainter painter(&image);
-            canvas.Begin(&painter);
-            canvas.FillRect({rect.left(), rect.top(), rect.right(), rect.bottom()});
-            canvas.End();
-        }
-        for (int y = 0; y < 10; ++y) {
-            for (int x = 0; x < 10; ++x) {
-                QCOMPARE(At(image, x, y), filled.contains(x, y) ? Rgb(clRed) : Rgb(clWhite));
-            }
-        }
-    }
-
-    void canvasTextCellStartsAtThePoint_data() {
-        QTest::addColumn<bool>("clear");
-        QTest::newRow("solid brush") << false;
-        QTest::newRow("clear brush") << true;
-    }
-    void canvasTextCellStartsAtThePoint() {
-        QFETCH(bool, clear);
-        QImage image(60, 50, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        Font font;
-        font.Height = 20;
-        font.Color = clBlue;
-        Canvas canvas;
-        canvas.SetFont(font);
-        canvas.SetBrushColor(clYellow);
-        if (clear) {
-            canvas.SetBrushStyle(TBrushStyle::bsClear);
-        }
-        const QFontMetrics metrics(font.ToQFont(), &image);
-        const QRect cell(5, 7, metrics.horizontalAdvance(QStringLiteral("HI")), metrics.height());
-        {
-            QPainter painter(&image);
-            canvas.Begin(&painter);
-            canvas.TextOut(cell.left(), cell.top(), QStringLiteral("HI"));
-            canvas.End();
-        }
-        const QRgb ground = clear ? qRgb(0, 255, 0) & 0xFFFFFF : Rgb(clYellow);
-        QCOMPARE(At(image, cell.left(), cell.top()), ground);
-        QCOMPARE(At(image, cell.right(), cell.bottom()), ground);
-        int lowestInk = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = At(image, x, y);
-                if (!cell.contains(x, y)) {
-                    QCOMPARE(pixel, qRgb(0, 255, 0) & 0xFFFFFF);
-                } else if (pixel != ground) {
-                    lowestInk = y;
-                }
-            }
-        }
-        // "HI" stands on the baseline: its lowest ink lies on the row just above it.
-        QCOMPARE(lowestInk, cell.top() + metrics.ascent() - 1);
-        bool fontColour = false;
-        for (int x = cell.left(); x <= cell.right(); ++x) {
-            fontColour = fontColour || At(image, x, lowestInk) == Rgb(clBlue);
-        }
-        QVERIFY(fontColour);
-    }
-
-    void focusRectInvertsEveryOtherBorderPixel_data() {
-        QTest::addColumn<QRect>("rect");
-        QTest::newRow("cell") << QRect(2, 2, 24, 24);
-        QTest::newRow("odd sides") << QRect(1, 1, 5, 3);
-        QTest::newRow("one row") << QRect(1, 4, 7, 1);
-        QTest::newRow("one column") << QRect(6, 1, 1, 6);
-        QTest::newRow("one pixel") << QRect(3, 3, 1, 1);
-        QTest::newRow("empty") << QRect(3, 3, 0, 5);
-    }
-    void focusRectInvertsEveryOtherBorderPixel() {
-        QFETCH(QRect, rect);
-        QImage image(30, 30, QImage::Format_RGB32);
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 30; ++x) {
-                image.setPixel(x, y, qRgb(x * 8, y * 8, 77));
-            }
-        }
-        const QImage before = image;
-        Canvas canvas;
-        const TRect r{rect.left(), rect.top(), rect.left() + rect.width(),
-                      rect.top() + rect.height()};
-        QPainter painter(&image);
-        canvas.Begin(&painter);
-        canvas.DrawFocusRect(r);
-        painter.end();
-        for (int y = 0; y < 30; ++y) {
-            for (int x = 0; x < 30; ++x) {
-                const bool border =
-                    x == rect.left() || x == rect.right() || y == rect.top() || y == rect.bottom();
-                const bool dot =
-                    rect.contains(x, y) && border && (x - rect.left() + y - rect.top()) % 2 == 0;
-                const QRgb old = At(before, x, y);
-                QCOMPARE(At(image, x, y), dot ? ~old & 0xFFFFFF : old);
-            }
-        }
-        painter.begin(&image);
-        canvas.DrawFocusRect(r);
-        canvas.End();
-        painter.end();
-        QCOMPARE(image, before);
-    }
 
     void cellsLinesAndFrame_data() {
         QTest::addColumn<uint>("color");

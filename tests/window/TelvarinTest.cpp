@@ -3,16 +3,16 @@
 
 #include "Telvarin.h"
 #include "Application.h"
+#include "BoxCloser.h"
 #include "Codierung.h"
+#include "Pixels.h"
 #include "ZufallsGenerator.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -20,16 +20,11 @@
 #include <memory>
 #include <set>
 
+using support::Rgb;
+
 namespace {
 
 const QString Beispiel = QStringLiteral("KOMM UND BRING VELMO NACH TRELLINGEN");
-
-QImage Bild(QWidget* ansicht) {
-    QImage bild(ansicht->size(), QImage::Format_RGB32);
-    bild.fill(Qt::magenta);
-    ansicht->render(&bild);
-    return bild;
-}
 
 // The colours of the 24 x 24 pixels of cell (c, r), the view's 1-pixel frame skipped.
 std::set<QRgb> Farben(const QImage& bild, int c, int r) {
@@ -42,8 +37,12 @@ std::set<QRgb> Farben(const QImage& bild, int c, int r) {
     return farben;
 }
 
-QRgb Rgb(tk::TColor farbe) {
-    return tk::ToQColor(farbe).rgb() & 0xFFFFFF;
+// The letter view's font as stored: 11 pixels, bold.
+tk::Font BriefSchrift() {
+    tk::Font schrift;
+    schrift.Height = 11;
+    schrift.Bold = true;
+    return schrift;
 }
 
 // A 24 x 24 cell on its background with one character whose text cell starts at 6, 6.
@@ -55,17 +54,6 @@ QImage Zelle(const tk::Font& schrift, QChar zeichen, tk::TColor farbe, tk::TColo
     maler.setPen(tk::ToQColor(farbe));
     maler.drawText(QPoint(6, 6 + maler.fontMetrics().ascent()), QString(zeichen));
     return bild;
-}
-
-// Whether a pixel comes close to the colour: text is antialiased, so its strokes blend into the
-// background at their edges and, on some backgrounds, in their cores too.
-bool Zeigt(const std::set<QRgb>& farben, QRgb farbe) {
-    return std::any_of(farben.begin(), farben.end(), [farbe](QRgb pixel) {
-        const int dr = qRed(pixel) - qRed(farbe);
-        const int dg = qGreen(pixel) - qGreen(farbe);
-        const int db = qBlue(pixel) - qBlue(farbe);
-        return dr * dr + dg * dg + db * db < 48 * 48;
-    });
 }
 
 // Draws the scripted answers first, then from a generator of fixed seed; notes the seeding and
@@ -120,19 +108,6 @@ class TelvarinTest : public QObject {
     void BestaetigeSpaet(int breite) {
         Fenster->windowHandle()->resize(breite, 381);
         QCoreApplication::processEvents();
-    }
-    // Closes the error box that the next event shows, recording its texts.
-    void SchliesseFehlerKasten(QString* titel, QString* text, QMessageBox::Icon* symbol) {
-        QTimer::singleShot(0, this, [=] {
-            auto* kasten = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!kasten) {
-                return;
-            }
-            *titel = kasten->windowTitle();
-            *text = kasten->text();
-            *symbol = kasten->icon();
-            kasten->button(QMessageBox::Ok)->click();
-        });
     }
 
 private slots:
@@ -194,7 +169,7 @@ private slots:
                  (QStringList{QStringLiteral("seed"), QStringLiteral("draw below 1"),
                               QStringLiteral("draw below 1"), QStringLiteral("draw below 4")}));
         QCOMPARE(Zustand->SchablonenGroesse, 2);
-        const QImage bild = Bild(Fenster->Ausgabe);
+        const QImage bild = support::Render(Fenster->Ausgabe);
         QCOMPARE(Farben(bild, 1, 1), std::set<QRgb>{Rgb(tk::clWindow)});
         for (const QPoint zu : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}) {
             QCOMPARE(Farben(bild, zu.x(), zu.y()), std::set<QRgb>{0u});
@@ -205,7 +180,7 @@ private slots:
     // view does not have the focus; grid lines silver.
     void grilleViewShowsTheGrille() {
         Zeige();
-        const QImage bild = Bild(Fenster->Ausgabe);
+        const QImage bild = support::Render(Fenster->Ausgabe);
         for (int c = 0; c < 6; ++c) {
             for (int r = 0; r < 6; ++r) {
                 const bool zu = Zustand->SchablonenFeld(c + 1, r + 1) == 1;
@@ -226,7 +201,7 @@ private slots:
     void startPaintsEachLetterInTheColourOfItsPass() {
         QFETCH(int, weg);
         Zeige();
-        QCOMPARE(Farben(Bild(Fenster->BriefAusgabe), 3, 3), std::set<QRgb>{0u});
+        QCOMPARE(Farben(support::Render(Fenster->BriefAusgabe), 3, 3), std::set<QRgb>{0u});
         const Qt::Key tasten[] = {Qt::Key_unknown, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
         if (weg == 0) {
             QTest::mouseClick(Fenster->Start, Qt::LeftButton);
@@ -241,7 +216,7 @@ private slots:
         grille::Codiere(Beispiel.toStdString(), 6, erwartet.SchablonenFeld, erwartet.BriefFeld);
         QVERIFY(Zustand->BriefFeld == erwartet.BriefFeld);
 
-        const QImage bild = Bild(Fenster->BriefAusgabe);
+        const QImage bild = support::Render(Fenster->BriefAusgabe);
         const QRgb passFarbe[] = {Rgb(tk::clRed), Rgb(tk::clBlue), Rgb(tk::clGreen),
                                   Rgb(tk::clAqua)};
         for (int c = 0; c < 6; ++c) {
@@ -254,11 +229,11 @@ private slots:
                     continue;
                 }
                 const QRgb farbe = passFarbe[zelle.Ziffer - '1'];
-                QVERIFY2(Zeigt(farben, farbe),
+                QVERIFY2(support::ShowsNear(farben, farbe),
                          qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
                 QVERIFY(farben.count(grund));
                 for (QRgb andere : passFarbe) {
-                    QVERIFY(andere == farbe || !Zeigt(farben, andere));
+                    QVERIFY(andere == farbe || !support::ShowsNear(farben, andere));
                 }
             }
         }
@@ -284,7 +259,7 @@ private slots:
         wohin.SetzeStandardSchablone();
         grille::Codiere(nummern, 6, wohin.SchablonenFeld, wohin.BriefFeld);
 
-        const QImage bild = Bild(Fenster->BriefAusgabe);
+        const QImage bild = support::Render(Fenster->BriefAusgabe);
         const tk::TColor passFarbe[] = {tk::clRed, tk::clBlue, tk::clGreen, tk::clAqua};
         for (int c = 0; c < 6; ++c) {
             for (int r = 0; r < 6; ++r) {
@@ -292,9 +267,9 @@ private slots:
                 if (ort.Buchstabe == '*') {
                     continue;
                 }
-                const QImage soll = Zelle(Fenster->BriefAusgabe->GetFont(), text[ort.Buchstabe - 1],
-                                          passFarbe[ort.Ziffer - '1'],
-                                          (c == 0 && r == 0) ? tk::clHighlight : tk::clWindow);
+                const QImage soll =
+                    Zelle(BriefSchrift(), text[ort.Buchstabe - 1], passFarbe[ort.Ziffer - '1'],
+                          (c == 0 && r == 0) ? tk::clHighlight : tk::clWindow);
                 QVERIFY2(bild.copy(1 + 25 * c, 1 + 25 * r, 24, 24) == soll,
                          qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
             }
@@ -305,7 +280,7 @@ private slots:
         Zeige();
         QTest::mouseClick(Fenster->Ausgabe, Qt::LeftButton, {}, QPoint(1 + 25 * 2 + 12, 1 + 12));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Fenster->Ausgabe));
-        const QImage bild = Bild(Fenster->Ausgabe);
+        const QImage bild = support::Render(Fenster->Ausgabe);
         // (0, 0) is a hole of the standard grille: ordinary background again.
         QCOMPARE(Farben(bild, 0, 0), std::set<QRgb>{Rgb(tk::clWindow)});
         // (2, 0) is a hole too: window colour inside, inverted dots on its border.
@@ -345,7 +320,7 @@ private slots:
         QCOMPARE(Fenster->BriefAusgabe->x(), 216);
         if (groesse > 0) {
             // Every cell shows whole, the last one too.
-            const QImage bild = Bild(Fenster->BriefAusgabe);
+            const QImage bild = support::Render(Fenster->BriefAusgabe);
             QCOMPARE(Farben(bild, groesse - 1, groesse - 1), std::set<QRgb>{0u});
         }
         // Both radio items stay visible and clickable, also under a grille view of 208 pixels.
@@ -473,13 +448,11 @@ private slots:
         QFETCH(QString, meldung);
         Zeige();
         Zustand->SchablonenGroesse = groesse;
-        QString titel, text;
-        QMessageBox::Icon symbol = QMessageBox::NoIcon;
-        SchliesseFehlerKasten(&titel, &text, &symbol);
+        support::BoxCloser kasten;
         QTest::mouseClick(Fenster->Start, Qt::LeftButton);
-        QTRY_COMPARE(text, meldung);
-        QCOMPARE(titel, tk::Application::Title());
-        QCOMPARE(symbol, QMessageBox::Critical);
+        QTRY_COMPARE(kasten.text, meldung);
+        QCOMPARE(kasten.title, tk::Application::Title());
+        QCOMPARE(kasten.icon, QMessageBox::Critical);
 
         Zustand->SchablonenGroesse = 6;
         Zustand->LoescheBrief();
