@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QWindow>
@@ -274,6 +275,31 @@ private slots:
                          qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
             }
         }
+    }
+
+    void heldKeyClicksStartOnce_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    // A key held down sends repeated presses; "Start" runs once. Each run shows an error box
+    // here, so the boxes count the runs.
+    void heldKeyClicksStartOnce() {
+        QFETCH(int, taste);
+        Zeige();
+        Zustand->SchablonenGroesse = 21;
+        const Qt::KeyboardModifiers mods =
+            taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        support::BoxCloser kaesten;
+        QTest::sendKeyEvent(QTest::Press, Fenster->Start, Qt::Key(taste), QString(), mods);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent wieder(QEvent::KeyPress, taste, mods, QString(), true);
+            QApplication::sendEvent(Fenster->Start, &wieder);
+        }
+        QTest::sendKeyEvent(QTest::Release, Fenster->Start, Qt::Key(taste), QString(), mods);
+        QTest::qWait(50);
+        QCOMPARE(kaesten.count, 1);
     }
 
     void focusRectangleFollowsAClickIntoAView() {
