@@ -28,7 +28,8 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # "Start" lies at 256,296 and is 57 x 33 pixels.
 xdotool mousemove --window "$window" 284 312 click 1
 # The letters appear once the click has gone through; look for them for up to about 10 s.
-for _ in $(seq 40); do
+deadline=$((SECONDS + 10))
+while [ "$SECONDS" -lt "$deadline" ]; do
     if /usr/bin/python3 "$here/check_letters.py" "$DISPLAY" "$X" "$Y" "$PWD/smoke-screen.png" \
         >"$work/check.log"; then
         cat "$work/check.log"
