@@ -6,6 +6,8 @@
 #include "Zustand.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -13,9 +15,24 @@ namespace {
 grille::TZustand Zustand;
 grille::TZufallsGenerator Zufall;
 
+// Without a chosen platform and without an X or Wayland display Qt would abort.
+bool HasDisplay() {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (!HasDisplay()) {
+        std::fputs("no graphical display: start Morvalit in a desktop session\n", stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     tk::Application::Initialize();
     TTelvarin Telvarin(Zustand, Zufall);

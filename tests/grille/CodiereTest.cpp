@@ -151,6 +151,15 @@ TEST(Codiere, RowIsLeftAtItsFirstHoleOnceTheTextHasRunOut) {
     EXPECT_NO_THROW(Codiere(std::string(200, 'x'), 20, AusBild(zeilen), brief));
 }
 
+// A fully open 20 x 20 grille and 250 letters: once the text has run out each later row is
+// still entered at its first hole, so the position counter passes 255 in row 20.
+TEST(Codiere, RunOutTextStillCountsTheFirstHoleOfEachLaterRow) {
+    TBrief brief{};
+    EXPECT_THROW(
+        Codiere(std::string(250, 'x'), 20, AusBild(Zeilen(20, std::string(20, '.'))), brief),
+        EIntOverflow);
+}
+
 TEST(Codiere, TextOfMoreThan255CharactersWritesNothing) {
     TZustand zustand;
     zustand.LoescheBrief();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program on its own Xvfb display, presses "Start" and checks from a
-# screenshot that the letter view shows letters in the four pass colours.
+# Starts the real program on its own Xvfb display, presses "Start" and checks from
+# screenshots that the letter view shows letters in the four pass colours.
 set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -27,5 +27,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # "Start" lies at 256,296 and is 57 x 33 pixels.
 xdotool mousemove --window "$window" 284 312 click 1
-sleep 1
-/usr/bin/python3 "$here/check_letters.py" "$DISPLAY" "$X" "$Y" "$PWD/smoke-screen.png"
+# The letters appear once the click has gone through; look for them for up to about 10 s.
+deadline=$((SECONDS + 10))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    if /usr/bin/python3 "$here/check_letters.py" "$DISPLAY" "$X" "$Y" "$PWD/smoke-screen.png" \
+        >"$work/check.log"; then
+        cat "$work/check.log"
+        exit 0
+    fi
+    sleep 0.25
+done
+cat "$work/check.log"
+exit 1
