@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "AccessibleFactory.h"
 #include "RadioGroup.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ Form::Form(QWidget* parent)
     setAutoFillBackground(true);
     SetColor(color_);
     SetFont(font_);
+    AccessibleFactory::Install();
 }
 
 void Form::SetCaption(const QString& caption) {
