@@ -405,7 +405,8 @@ QString DrawGrid::CellText(int col, int row) const {
 
 QRect DrawGrid::CellRect(int col, int row) const {
     return QRect(FrameWidth + (col - leftCol_) * ColPitch(),
-                 FrameWidth + (row - topRow_) * RowPitch(), colWidth_, rowHeight_);
+                 FrameWidth + (row - topRow_) * RowPitch(), ColPitch() - GridLineWidth(),
+                 RowPitch() - GridLineWidth());
 }
 
 bool DrawGrid::IsCellSelected(int col, int row) const {
