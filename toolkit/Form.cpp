@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "AccessibleFactory.h"
 #include "RadioGroup.h"
 
 #include <QApplication>
@@ -9,16 +8,18 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "AccessibleFactory.h"
+
 namespace tk {
 
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    AccessibleFactory::Install();
     setAutoFillBackground(true);
     SetColor(color_);
     SetFont(font_);
-    AccessibleFactory::Install();
 }
 
 void Form::SetCaption(const QString& caption) {
