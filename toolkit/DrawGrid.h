@@ -102,6 +102,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void AddCopyAction();
+    // Tell assistive tools that the current cell moved, the cells' texts changed, or the
+    // table's size changed.
+    void NotifyCurrentCell();
+    void NotifyCellsChanged();
+    void NotifyTableReset();
+
     int ColPitch() const { return colWidth_ + GridLineWidth(); }
     int RowPitch() const { return rowHeight_ + GridLineWidth(); }
     int ClientWidth() const;
@@ -115,12 +122,6 @@ private:
     void MoveTo(int col, int row, bool extend);
     void ClampPosition();
     void Paint(QPainter& painter, const QRegion& region);
-    void AddCopyAction();
-    // Tell assistive tools that the current cell moved, the cells' texts changed, or the
-    // table's size changed.
-    void NotifyCurrentCell();
-    void NotifyCellsChanged();
-    void NotifyTableReset();
 
     int colCount_ = 5;
     int rowCount_ = 5;
