@@ -54,6 +54,7 @@ def find(app, role, name):
     found = [n for n in walk(app) if n.getRoleName() == role and n.name == name]
     if len(found) != 1:
         fail(f"{len(found)} objects with role {role!r} and name {name!r}")
+    print(f"ok: {role} {name!r}")
     return found[0]
 
 
@@ -93,7 +94,7 @@ def read_controls(app):
         view = find(app, "table", name)
         table = view.queryTable()
         expect(f"size of table {name!r}", (table.nRows, table.nColumns), (6, 6))
-        expect(f"cells (0,0) and (0,1) of {name!r}", (cell(view, 0, 0), cell(view, 0, 1)),
+        expect(f"cells at row 0, columns 0 and 1 of {name!r}", (cell(view, 0, 0), cell(view, 0, 1)),
                (first, second))
         views[name] = view
     return views
@@ -124,8 +125,8 @@ def press_start(app, letters):
     names = [button.getName(i) for i in range(button.nActions)]
     button.doAction(names.index("Press"))
     if not pump_until(lambda: cell(letters, 0, 0) != before):
-        fail("the letter view's cell (0,0) still reads " + repr(before))
-    expect("letter cells (0,0), (0,5), (1,5) after Start",
+        fail("the letter view's first cell still reads " + repr(before))
+    expect("letter cells at row 0 column 0, row 0 column 5, row 1 column 5 after Start",
            (cell(letters, 0, 0), cell(letters, 0, 5), cell(letters, 1, 5)),
            ("K, Durchgang 1", "B, Durchgang 2", "Leerzeichen, Durchgang 1"))
     renamed = [h for h in heard if h[0] == "object:property-change:accessible-name"]
