@@ -15,7 +15,7 @@ public:
 
     void Saeen(std::uint64_t saat);
     // Seeds from the clock, so that runs started at different moments draw differently.
-    void Randomize();
+    void Randomize() override;
     // Throws ERangeError for k < 1.
     std::int32_t Unter(std::int32_t k) override;
 

@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "Windows1252.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
@@ -10,14 +12,10 @@ namespace tk {
 
 namespace {
 
-bool IsLatin1(QChar c) {
-    return c.unicode() <= 0xFF;
-}
-
-QString Latin1Only(const QString& text) {
+QString PrintableOnly(const QString& text) {
     QString result;
     result.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(result), IsLatin1);
+    std::copy_if(text.begin(), text.end(), std::back_inserter(result), Windows1252::IsPrintable);
     return result;
 }
 
@@ -28,9 +26,9 @@ class Edit::Filter : public QValidator {
 public:
     explicit Filter(Edit* edit) : QValidator(edit), edit_(edit) {}
 
+    // Invalid makes QLineEdit undo the edit, which restores the selection as well.
     State validate(QString& input, int& pos) const override {
-        edit_->Restrict(input, pos);
-        return Acceptable;
+        return edit_->Restrict(input, pos) ? Acceptable : Invalid;
     }
 
 private:
@@ -47,13 +45,18 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
 
 void Edit::SetText(const QString& text) {
     settingText_ = true;
-    setText(Latin1Only(text));
+    setText(PrintableOnly(text));
     settingText_ = false;
     accepted_ = this->text();
 }
 
 std::string Edit::Text() const {
-    return text().toLatin1().toStdString();
+    std::string bytes;
+    bytes.reserve(std::size_t(text().size()));
+    for (QChar c : text()) {
+        bytes += static_cast<char>(Windows1252::Byte(c).value_or('?'));
+    }
+    return bytes;
 }
 
 void Edit::SetMaxLength(int n) {
@@ -67,11 +70,11 @@ void Edit::SetFont(const Font& font) {
     setPalette(p);
 }
 
-void Edit::Restrict(QString& text, int& cursor) {
+bool Edit::Restrict(QString& text, int& cursor) {
     if (settingText_) {
-        text = Latin1Only(text);
+        text = PrintableOnly(text);
         accepted_ = text;
-        return;
+        return true;
     }
     const QString& before = accepted_;
     const qsizetype shorter = std::min(before.size(), text.size());
@@ -88,7 +91,11 @@ void Edit::Restrict(QString& text, int& cursor) {
         ++prefix;
     }
     const qsizetype kept = prefix + suffix;
-    QString inserted = Latin1Only(text.mid(prefix, text.size() - prefix - suffix));
+    const QString typed = text.mid(prefix, text.size() - prefix - suffix);
+    QString inserted = PrintableOnly(typed);
+    if (!typed.isEmpty() && inserted.isEmpty()) {
+        return false;
+    }
     if (limit_ > 0) {
         inserted.truncate(std::max<qsizetype>(limit_ - kept, 0));
     }
@@ -98,6 +105,7 @@ void Edit::Restrict(QString& text, int& cursor) {
         cursor = int(prefix + inserted.size());
     }
     accepted_ = text;
+    return true;
 }
 
 void Edit::focusInEvent(QFocusEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
-// A one-line text field holding 8-bit Latin-1 text only: characters outside Latin-1 are dropped
-// at input. MaxLength limits what the user may add; it never shortens text already there.
-// Entering the field by keyboard or SetFocus selects its whole text.
+// A one-line text field holding the printable characters of Windows-1252 only: others are
+// dropped at input, and input with none of these is refused whole. MaxLength limits what the user
+// may add; it never shortens text already there. Entering the field by keyboard or SetFocus selects
+// its whole text.
 
 #include "Font.h"
 
@@ -16,10 +17,10 @@ class Edit : public QLineEdit {
 public:
     explicit Edit(QWidget* parent = nullptr);
 
-    // Characters outside Latin-1 are dropped; the limit does not apply.
+    // Characters the field does not hold are dropped; the limit does not apply.
     void SetText(const QString& text);
     QString TextQ() const { return text(); }
-    // One byte per character.
+    // One Windows-1252 byte per character.
     std::string Text() const;
     int Length() const { return int(text().size()); }
 
@@ -37,8 +38,9 @@ protected:
 private:
     class Filter;
 
-    // Cuts a user edit of accepted_ down to Latin-1 and the limit.
-    void Restrict(QString& text, int& cursor);
+    // Cuts a user edit of accepted_ down to printable Windows-1252 and the limit; false refuses an
+    // edit that inserts characters none of which the field accepts.
+    bool Restrict(QString& text, int& cursor);
 
     int limit_ = 0;
     bool settingText_ = false;

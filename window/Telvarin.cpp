@@ -4,10 +4,13 @@
 #include "Canvas.h"
 #include "Codierung.h"
 #include "Pruefung.h"
+#include "Windows1252.h"
 #include "ZufallsSchablone.h"
 #include "morvalit.xpm"
 
+#include <QMetaObject>
 #include <QPixmap>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -19,6 +22,8 @@ constexpr int Rand = 16;
 constexpr int ZellenSeite = 26;
 constexpr int StandardGrenze = 36;
 constexpr int ZufallsGrenze = 64;
+// The letter colour of each pass, for the digits '1' to '4'.
+constexpr tk::TColor PassFarben[] = {tk::clRed, tk::clBlue, tk::clGreen, tk::clAqua};
 
 tk::Font Schrift(int hoehe, bool fett, tk::TColor farbe) {
     tk::Font font;
@@ -30,8 +35,8 @@ tk::Font Schrift(int hoehe, bool fett, tk::TColor farbe) {
 
 } // namespace
 
-TTelvarin::TTelvarin(grille::TZustand& zustand, grille::TZufallsGenerator& zufall)
-    : Zustand(zustand), Zufall(zufall) {
+TTelvarin::TTelvarin(grille::TZustand& zustand, grille::TZufall& zufall)
+    : Zustand(zustand), Zufall(zufall), AngefragteBreite(StandardBreite) {
     Baue();
     tk::Application::Dispatch([this] { FormCreate(this); });
 }
@@ -158,14 +163,38 @@ void TTelvarin::PasseBreiteAn() {
             breite = std::max(breite, rechts + Rand);
         }
     }
-    if (breite != ClientWidth()) {
+    // The window manager confirms resizes late, so width() may still show an earlier request's
+    // size; the last request decides.
+    if (breite != AngefragteBreite) {
+        AngefragteBreite = breite;
+        Nachforderungen = 0;
         SetClientSize(breite, Hoehe);
     }
 }
 
-void TTelvarin::AusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rect,
+// A late confirmation of an earlier request may leave the window at that request's width, or
+// may have made Qt skip a later request that it took as already met: ask again. The limit
+// keeps a window manager that insists on another size from answering forever.
+void TTelvarin::resizeEvent(QResizeEvent* event) {
+    tk::Form::resizeEvent(event);
+    if (width() == AngefragteBreite || Nachforderungen >= 3) {
+        return;
+    }
+    ++Nachforderungen;
+    // The size hints already hold the asked size, so only a plain resize sends a request.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (width() != AngefragteBreite) {
+                resize(AngefragteBreite, Hoehe);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void TTelvarin::AusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
                                 tk::TGridDrawState) {
-    tk::Canvas& canvas = Ausgabe->GetCanvas();
+    tk::Canvas& canvas = sender->GetCanvas();
     canvas.SetBrushStyle(tk::TBrushStyle::bsSolid);
     canvas.SetBrushColor(tk::clBlack);
     if (Zustand.SchablonenFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)) == 1) {
@@ -173,9 +202,9 @@ void TTelvarin::AusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rec
     }
 }
 
-void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRect Rect,
+void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
                                      tk::TGridDrawState) {
-    tk::Canvas& canvas = BriefAusgabe->GetCanvas();
+    tk::Canvas& canvas = sender->GetCanvas();
     const grille::BriefZelle& zelle =
         Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1));
     if (zelle.Buchstabe == '*') {
@@ -185,19 +214,12 @@ void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid*, int ACol, int ARow, tk::TRec
         return;
     }
     canvas.SetBrushStyle(tk::TBrushStyle::bsClear);
-    if (zelle.Ziffer == '1') {
-        canvas.SetFontColor(tk::clRed);
+    // Any other digit keeps the colour the grid set.
+    if (zelle.Ziffer >= '1' && zelle.Ziffer <= '4') {
+        canvas.SetFontColor(PassFarben[zelle.Ziffer - '1']);
     }
-    if (zelle.Ziffer == '2') {
-        canvas.SetFontColor(tk::clBlue);
-    }
-    if (zelle.Ziffer == '3') {
-        canvas.SetFontColor(tk::clGreen);
-    }
-    if (zelle.Ziffer == '4') {
-        canvas.SetFontColor(tk::clAqua);
-    }
-    canvas.TextOut(Rect.Left + 6, Rect.Top + 6, QString(QChar(zelle.Buchstabe)));
+    canvas.TextOut(Rect.Left + 6, Rect.Top + 6,
+                   QString(tk::Windows1252::Character(zelle.Buchstabe)));
 }
 
 QString TTelvarin::GrilleCellText(int ACol, int ARow) const {
@@ -224,7 +246,8 @@ QString TTelvarin::LetterCellText(int ACol, int ARow) const {
     return text;
 }
 
-// The letter byte read as Latin-1, as the letter view draws it.
+// The letter byte read as Windows-1252, as the letter view draws it.
 QChar TTelvarin::LetterCellChar(int ACol, int ARow) const {
-    return QChar(Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)).Buchstabe);
+    return tk::Windows1252::Character(
+        Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)).Buchstabe);
 }

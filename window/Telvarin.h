@@ -9,14 +9,14 @@
 #include "Form.h"
 #include "Label.h"
 #include "RadioGroup.h"
-#include "ZufallsGenerator.h"
+#include "Zufall.h"
 #include "Zustand.h"
 
 class TTelvarin : public tk::Form {
 public:
     // Builds the window with its six controls, then runs FormCreate; errors are shown and the
     // start-up goes on. The engine state and the generator live outside the window.
-    TTelvarin(grille::TZustand& zustand, grille::TZufallsGenerator& zufall);
+    TTelvarin(grille::TZustand& zustand, grille::TZufall& zufall);
 
     tk::Button* Start;
     tk::Label* LabelT;
@@ -41,6 +41,9 @@ public:
     QString LetterCellText(int ACol, int ARow) const;
     QChar LetterCellChar(int ACol, int ARow) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Baue();
     void ConnectDesktop();
@@ -48,5 +51,7 @@ private:
     void PasseBreiteAn();
 
     grille::TZustand& Zustand;
-    grille::TZufallsGenerator& Zufall;
+    grille::TZufall& Zufall;
+    int AngefragteBreite;    // the client width last asked for
+    int Nachforderungen = 0; // requests repeated since then
 };

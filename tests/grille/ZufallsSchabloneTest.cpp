@@ -16,6 +16,7 @@ namespace {
 class Skript : public TZufall {
 public:
     explicit Skript(std::deque<std::int32_t> antworten) : Antworten(std::move(antworten)) {}
+    void Randomize() override {}
     std::int32_t Unter(std::int32_t k) override {
         Gefragt.push_back(k);
         if (Antworten.empty()) {

@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("sample, standard grille") << Beispiel << 0;
         QTest::newRow("short text, standard grille") << QStringLiteral("ABC") << 0;
         QTest::newRow("eight-bit letters") << QStringLiteral("GRÜSSE AUS KÖLN, ÇA VA?") << 0;
+        QTest::newRow("Windows-1252 beyond Latin-1")
+            << QStringLiteral("„ZWÖLF €“ – SAGT ER… ‚JA‘") << 0;
         QTest::newRow("random grille, length not a multiple of four")
             << QStringLiteral("ZUFALL MIT") << 1;
         QTest::newRow("random grille, 64 characters")

@@ -1,16 +1,19 @@
 // The main window driven through real input events, checked against the engine state and the
 // pixels its two views paint.
 
+#include "Telvarin.h"
 #include "Application.h"
 #include "Codierung.h"
-#include "Telvarin.h"
+#include "ZufallsGenerator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -39,7 +42,20 @@ std::set<QRgb> Farben(const QImage& bild, int c, int r) {
     return farben;
 }
 
-QRgb Rgb(tk::TColor farbe) { return tk::ToQColor(farbe).rgb() & 0xFFFFFF; }
+QRgb Rgb(tk::TColor farbe) {
+    return tk::ToQColor(farbe).rgb() & 0xFFFFFF;
+}
+
+// A 24 x 24 cell on its background with one character whose text cell starts at 6, 6.
+QImage Zelle(const tk::Font& schrift, QChar zeichen, tk::TColor farbe, tk::TColor grund) {
+    QImage bild(24, 24, QImage::Format_RGB32);
+    bild.fill(tk::ToQColor(grund));
+    QPainter maler(&bild);
+    maler.setFont(schrift.ToQFont());
+    maler.setPen(tk::ToQColor(farbe));
+    maler.drawText(QPoint(6, 6 + maler.fontMetrics().ascent()), QString(zeichen));
+    return bild;
+}
 
 // Whether a pixel comes close to the colour: text is antialiased, so its strokes blend into the
 // background at their edges and, on some backgrounds, in their cores too.
@@ -52,13 +68,33 @@ bool Zeigt(const std::set<QRgb>& farben, QRgb farbe) {
     });
 }
 
+// Draws the scripted answers first, then from a generator of fixed seed; notes the seeding and
+// the draws in their order ("seed", "draw below k").
+class SkriptZufall : public grille::TZufall {
+public:
+    void Randomize() override { Protokoll << QStringLiteral("seed"); }
+    std::int32_t Unter(std::int32_t k) override {
+        Protokoll << QStringLiteral("draw below %1").arg(k);
+        if (Antworten.isEmpty()) {
+            return Rest.Unter(k);
+        }
+        return Antworten.takeFirst();
+    }
+
+    QList<std::int32_t> Antworten;
+    QStringList Protokoll;
+
+private:
+    grille::TZufallsGenerator Rest{8};
+};
+
 } // namespace
 
 class TelvarinTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<grille::TZustand> Zustand;
-    std::unique_ptr<grille::TZufallsGenerator> Zufall;
+    std::unique_ptr<SkriptZufall> Zufall;
     std::unique_ptr<TTelvarin> Fenster;
 
     void Zeige() {
@@ -74,7 +110,16 @@ class TelvarinTest : public QObject {
         Fenster->EditEingabe->setFocus();
         Fenster->EditEingabe->selectAll();
         QTest::keyClick(Fenster->EditEingabe, Qt::Key_Delete);
-        QTest::keyClicks(Fenster->EditEingabe, text);
+        // One key event per character, as a keyboard layout that has the character sends it.
+        for (const QChar zeichen : text) {
+            QTest::sendKeyEvent(QTest::Click, Fenster->EditEingabe,
+                                Qt::Key(zeichen.toUpper().unicode()), zeichen, Qt::NoModifier);
+        }
+    }
+    // Resizes the platform window behind the widget's back, as a late confirmation does.
+    void BestaetigeSpaet(int breite) {
+        Fenster->windowHandle()->resize(breite, 381);
+        QCoreApplication::processEvents();
     }
     // Closes the error box that the next event shows, recording its texts.
     void SchliesseFehlerKasten(QString* titel, QString* text, QMessageBox::Icon* symbol) {
@@ -95,7 +140,7 @@ private slots:
 
     void init() {
         Zustand = std::make_unique<grille::TZustand>();
-        Zufall = std::make_unique<grille::TZufallsGenerator>();
+        Zufall = std::make_unique<SkriptZufall>();
         Fenster = std::make_unique<TTelvarin>(*Zustand, *Zufall);
     }
     void cleanup() { Fenster.reset(); }
@@ -128,11 +173,31 @@ private slots:
             int Hoehe;
             bool Fett;
         };
-        for (const Schrift& s : {Schrift{Fenster->LabelT, 16, true}, {Fenster->Start, 13, true},
-                                 {Fenster->EditEingabe, 11, true}, {Fenster->Auswahl, 13, true}}) {
+        for (const Schrift& s : {Schrift{Fenster->LabelT, 16, true},
+                                 {Fenster->Start, 13, true},
+                                 {Fenster->EditEingabe, 11, true},
+                                 {Fenster->Auswahl, 13, true}}) {
             const QFontInfo info(s.Control->font());
             QCOMPARE(info.pixelSize(), s.Hoehe);
             QCOMPARE(info.bold(), s.Fett);
+        }
+    }
+
+    // FormCreate seeds the generator once, and only a random grille draws from it.
+    void formCreateSeedsTheGeneratorAndTheChoiceDraws() {
+        QCOMPARE(Zufall->Protokoll, QStringList{QStringLiteral("seed")});
+        Zeige();
+        SetzeText(QStringLiteral("ABCD"));
+        Zufall->Antworten = {0, 0, 2}; // column, row, two quarter turns: (1, 1) goes to (2, 2)
+        Waehle(1);
+        QCOMPARE(Zufall->Protokoll,
+                 (QStringList{QStringLiteral("seed"), QStringLiteral("draw below 1"),
+                              QStringLiteral("draw below 1"), QStringLiteral("draw below 4")}));
+        QCOMPARE(Zustand->SchablonenGroesse, 2);
+        const QImage bild = Bild(Fenster->Ausgabe);
+        QCOMPARE(Farben(bild, 1, 1), std::set<QRgb>{Rgb(tk::clWindow)});
+        for (const QPoint zu : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}) {
+            QCOMPARE(Farben(bild, zu.x(), zu.y()), std::set<QRgb>{0u});
         }
     }
 
@@ -189,7 +254,8 @@ private slots:
                     continue;
                 }
                 const QRgb farbe = passFarbe[zelle.Ziffer - '1'];
-                QVERIFY2(Zeigt(farben, farbe), qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+                QVERIFY2(Zeigt(farben, farbe),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
                 QVERIFY(farben.count(grund));
                 for (QRgb andere : passFarbe) {
                     QVERIFY(andere == farbe || !Zeigt(farben, andere));
@@ -198,12 +264,41 @@ private slots:
         }
     }
 
+    // Each cell shows the very character typed for it, pixel for pixel as the view's font draws
+    // it at 6, 6 in its cell.
     void letterViewDrawsEightBitCharactersBack() {
+        const QString text = QStringLiteral("Ä„€“–ß…ŸŽÿ");
         Zeige();
-        SetzeText(QStringLiteral("ÄÖÜß"));
+        SetzeText(text);
         QTest::mouseClick(Fenster->Start, Qt::LeftButton);
-        QCOMPARE(Zustand->BriefFeld(1, 1).Buchstabe, 0xC4);
-        QCOMPARE(Fenster->EditEingabe->Text(), std::string("\xC4\xD6\xDC\xDF"));
+        QCOMPARE(Fenster->EditEingabe->Text(),
+                 std::string("\xC4\x84\x80\x93\x96\xDF\x85\x9F\x8E\xFF"));
+
+        // Where each character went: the same grille over the characters' numbers.
+        std::string nummern;
+        for (int i = 1; i <= text.size(); ++i) {
+            nummern += char(i);
+        }
+        grille::TZustand wohin;
+        wohin.LoescheBrief();
+        wohin.SetzeStandardSchablone();
+        grille::Codiere(nummern, 6, wohin.SchablonenFeld, wohin.BriefFeld);
+
+        const QImage bild = Bild(Fenster->BriefAusgabe);
+        const tk::TColor passFarbe[] = {tk::clRed, tk::clBlue, tk::clGreen, tk::clAqua};
+        for (int c = 0; c < 6; ++c) {
+            for (int r = 0; r < 6; ++r) {
+                const grille::BriefZelle& ort = wohin.BriefFeld(c + 1, r + 1);
+                if (ort.Buchstabe == '*') {
+                    continue;
+                }
+                const QImage soll = Zelle(Fenster->BriefAusgabe->GetFont(), text[ort.Buchstabe - 1],
+                                          passFarbe[ort.Ziffer - '1'],
+                                          (c == 0 && r == 0) ? tk::clHighlight : tk::clWindow);
+                QVERIFY2(bild.copy(1 + 25 * c, 1 + 25 * r, 24, 24) == soll,
+                         qPrintable(QStringLiteral("cell %1,%2").arg(c).arg(r)));
+            }
+        }
     }
 
     void focusRectangleFollowsAClickIntoAView() {
@@ -264,6 +359,21 @@ private slots:
         QCOMPARE(Fenster->Ausgabe->Width(), 156);
     }
 
+    // A window manager's confirmation of an earlier resize that arrives after the last request
+    // must not stay: the window asks for its size again.
+    void aLateResizeConfirmationIsTakenBack() {
+        Zeige();
+        BestaetigeSpaet(440);
+        QTRY_COMPARE(Fenster->ClientWidth(), 390);
+        Waehle(1);
+        SetzeText(QString(40, QLatin1Char('x')));
+        Waehle(0);
+        Waehle(1);
+        QCOMPARE(Fenster->ClientWidth(), 440);
+        BestaetigeSpaet(390);
+        QTRY_COMPARE(Fenster->ClientWidth(), 440);
+    }
+
     void choosingTheSelectedItemChangesNothing() {
         Zeige();
         QTest::mouseClick(Fenster->Start, Qt::LeftButton);
@@ -306,8 +416,8 @@ private slots:
 
     void tabVisitsTheControlsInOrder() {
         Zeige();
-        QWidget* const reihe[] = {Fenster->EditEingabe, Fenster->Auswahl->Item(0),
-                                  Fenster->Ausgabe, Fenster->BriefAusgabe, Fenster->Start};
+        QWidget* const reihe[] = {Fenster->EditEingabe, Fenster->Auswahl->Item(0), Fenster->Ausgabe,
+                                  Fenster->BriefAusgabe, Fenster->Start};
         for (QWidget* naechstes : reihe) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), naechstes);
@@ -347,9 +457,9 @@ private slots:
     void pasteDropsCharactersWithoutAnEightBitCode() {
         Zeige();
         SetzeText(QString());
-        QApplication::clipboard()->setText(QStringLiteral("A€B😀Ä"));
+        QApplication::clipboard()->setText(QStringLiteral("A€B😀Ä\t–\n"));
         QTest::keyClick(Fenster->EditEingabe, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Fenster->EditEingabe->TextQ(), QStringLiteral("ABÄ"));
+        QCOMPARE(Fenster->EditEingabe->TextQ(), QStringLiteral("A€BÄ–"));
     }
 
     void errorInAHandlerShowsTheBoxAndTheRunGoesOn_data() {
