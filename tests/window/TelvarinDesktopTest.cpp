@@ -6,6 +6,7 @@
 #include "GrilleText.h"
 #include "Permutation.h"
 #include "Telvarin.h"
+#include "ZufallsGenerator.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +46,9 @@ class TelvarinDesktopTest : public QObject {
         Fenster->EditEingabe->setFocus();
         Fenster->EditEingabe->selectAll();
         QTest::keyClick(Fenster->EditEingabe, Qt::Key_Delete);
-        QTest::keyClicks(Fenster->EditEingabe, text);
+        // Pasted, since typed keys reach only Latin-1.
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(Fenster->EditEingabe, Qt::Key_V, Qt::ControlModifier);
     }
     void Waehle(int item) {
         QWidget* knopf = Fenster->Auswahl->Item(item);
