@@ -1,8 +1,15 @@
 #include "DrawGrid.h"
 
+#include "AccessibleFactory.h"
 #include "Application.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,18 +38,22 @@ DrawGrid::DrawGrid(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(320, 120);
+    AddCopyAction();
+    AccessibleFactory::Install();
 }
 
 void DrawGrid::SetColCount(int n) {
     colCount_ = std::max(n, 1);
     ClampPosition();
     update();
+    NotifyTableReset();
 }
 
 void DrawGrid::SetRowCount(int n) {
     rowCount_ = std::max(n, 1);
     ClampPosition();
     update();
+    NotifyTableReset();
 }
 
 void DrawGrid::SetDefaultColWidth(int w) {
@@ -77,6 +88,7 @@ void DrawGrid::Repaint() {
     if (isVisible()) {
         repaint();
     }
+    NotifyCellsChanged();
 }
 
 TGridRect DrawGrid::Selection() const {
@@ -144,6 +156,7 @@ void DrawGrid::MoveTo(int col, int row, bool extend) {
         topRow_ = row_ - WholeRows() + 1;
     }
     update();
+    NotifyCurrentCell();
 }
 
 // Keeps the cells in range and leaves no empty space behind the last column or row while
@@ -352,6 +365,103 @@ void DrawGrid::keyPressEvent(QKeyEvent* event) {
         MoveTo(col, row, (event->modifiers() & Qt::ShiftModifier) != 0);
         event->accept();
     });
+}
+
+void DrawGrid::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    NotifyCurrentCell();
+}
+
+void DrawGrid::AddCopyAction() {
+    copyAction_ = new QAction(QStringLiteral("Kopieren"), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction_, &QAction::triggered, this,
+            [this] { Application::Dispatch([this] { CopyToClipboard(); }); });
+    addAction(copyAction_);
+}
+
+void DrawGrid::contextMenuEvent(QContextMenuEvent* event) {
+    copyAction_->setEnabled(bool(OnCopyCell));
+    QMenu menu(this);
+    menu.addAction(copyAction_);
+    menu.exec(event->globalPos());
+    copyAction_->setEnabled(true);
+}
+
+QString DrawGrid::CopyText() const {
+    QString text;
+    if (!OnCopyCell) {
+        return text;
+    }
+    text.reserve(rowCount_ * (colCount_ + 1));
+    for (int row = 0; row < rowCount_; ++row) {
+        for (int col = 0; col < colCount_; ++col) {
+            text += OnCopyCell(col, row);
+        }
+        text += u'\n';
+    }
+    return text;
+}
+
+void DrawGrid::CopyToClipboard() const {
+    if (OnCopyCell) {
+        QGuiApplication::clipboard()->setText(CopyText());
+    }
+}
+
+QString DrawGrid::CellText(int col, int row) const {
+    if (!OnCellText) {
+        return {};
+    }
+    try {
+        return OnCellText(col, row);
+    } catch (...) {
+        Application::HandleExceptionLater(std::current_exception());
+        return {};
+    }
+}
+
+QRect DrawGrid::CellRect(int col, int row) const {
+    return QRect(FrameWidth + (col - leftCol_) * ColPitch(),
+                 FrameWidth + (row - topRow_) * RowPitch(), ColPitch() - GridLineWidth(),
+                 RowPitch() - GridLineWidth());
+}
+
+bool DrawGrid::IsCellSelected(int col, int row) const {
+    const TGridRect selection = Selection();
+    return col >= selection.Left && col <= selection.Right && row >= selection.Top &&
+           row <= selection.Bottom;
+}
+
+bool DrawGrid::IsCellFocused(int col, int row) const {
+    return hasFocus() && col == col_ && row == row_;
+}
+
+void DrawGrid::NotifyCurrentCell() {
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(row_ * colCount_ + col_);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void DrawGrid::NotifyCellsChanged() {
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(0);
+        event.setFirstColumn(0);
+        event.setLastRow(rowCount_ - 1);
+        event.setLastColumn(colCount_ - 1);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void DrawGrid::NotifyTableReset() {
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace tk

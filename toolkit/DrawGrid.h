@@ -2,6 +2,8 @@
 // A grid of equal cells that the owner paints through OnDrawCell, cell by cell, on GetCanvas().
 // A current cell and a selection follow mouse and keys; the view scrolls only to show the current
 // cell. A handler's exception ends the paint and is shown once the event is done.
+// Ctrl+C and the context menu's "Kopieren" copy the square of cells as text, through OnCopyCell;
+// assistive tools read the grid as a table whose cells say what OnCellText gives.
 
 #include "Canvas.h"
 #include "Color.h"
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QPainter;
 class QRegion;
 
@@ -39,6 +42,10 @@ public:
     // Rect is in client coordinates, right and bottom just outside the cell.
     std::function<void(DrawGrid* sender, int ACol, int ARow, TRect rect, TGridDrawState state)>
         OnDrawCell;
+    // A cell's content in words, for assistive tools.
+    std::function<QString(int ACol, int ARow)> OnCellText;
+    // The character that stands for a cell in the copied square; without it nothing is copied.
+    std::function<QChar(int ACol, int ARow)> OnCopyCell;
 
     int ColCount() const { return colCount_; }
     void SetColCount(int n);
@@ -70,6 +77,19 @@ public:
 
     static constexpr int FrameWidth = 1;
 
+    // Every row of cells as one line of OnCopyCell characters, each line ending in a line feed;
+    // empty without OnCopyCell.
+    QString CopyText() const;
+    // Puts CopyText on the clipboard, if there is an OnCopyCell.
+    void CopyToClipboard() const;
+    // OnCellText's answer; a handler's exception is shown once the event is done and gives "".
+    QString CellText(int col, int row) const;
+    // The cell's area in widget coordinates, wherever scrolling has put it.
+    QRect CellRect(int col, int row) const;
+    bool IsCellSelected(int col, int row) const;
+    // The current cell is the focused one while the grid has the keyboard focus.
+    bool IsCellFocused(int col, int row) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -77,8 +97,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void AddCopyAction();
+    // Tell assistive tools that the current cell moved, the cells' texts changed, or the
+    // table's size changed.
+    void NotifyCurrentCell();
+    void NotifyCellsChanged();
+    void NotifyTableReset();
+
     int ColPitch() const { return colWidth_ + GridLineWidth(); }
     int RowPitch() const { return RowHeight + GridLineWidth(); }
     int ClientWidth() const;
@@ -116,6 +145,7 @@ private:
     int leftCol_ = 0;
     int topRow_ = 0;
     bool dragging_ = false;
+    QAction* copyAction_ = nullptr;
 };
 
 } // namespace tk

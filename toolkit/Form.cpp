@@ -6,12 +6,15 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "AccessibleFactory.h"
+
 namespace tk {
 
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
+    AccessibleFactory::Install();
     setAutoFillBackground(true);
     SetColor(clBtnFace);
     SetFont(font_);

@@ -1,9 +1,10 @@
 #pragma once
 // Static text drawn left-aligned from the top-left corner over its parent's background.
-// Never takes the focus.
+// Never takes the focus. It names its focus control for assistive tools.
 
 #include "Font.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace tk {
@@ -16,12 +17,18 @@ public:
 
     void SetCaption(const QString& caption);
     void SetFont(const Font& font);
+    // The control that this label names; its accessible name follows the caption.
+    void SetFocusControl(QWidget* control);
+    QWidget* FocusControl() const { return focusControl_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void NameFocusControl();
+
     QString caption_;
+    QPointer<QWidget> focusControl_;
 };
 
 } // namespace tk

@@ -1,5 +1,6 @@
 #include "RadioGroup.h"
 
+#include "AccessibleFactory.h"
 #include "Application.h"
 
 #include <QEvent>
@@ -92,6 +93,7 @@ private:
 
 RadioGroup::RadioGroup(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
+    AccessibleFactory::Install();
 }
 
 void RadioGroup::SetCaption(const QString& caption) {

@@ -96,6 +96,18 @@ void TTelvarin::Baue() {
     };
 
     SetTabOrder({Start, EditEingabe, Auswahl, Ausgabe, BriefAusgabe});
+    ConnectDesktop();
+}
+
+// Names for assistive tools and the views' cell texts for them and for copying.
+void TTelvarin::ConnectDesktop() {
+    LabelT->SetFocusControl(EditEingabe);
+    Ausgabe->setAccessibleName(QStringLiteral("Schablone"));
+    Ausgabe->OnCellText = [this](int col, int row) { return GrilleCellText(col, row); };
+    Ausgabe->OnCopyCell = [this](int col, int row) { return GrilleCellChar(col, row); };
+    BriefAusgabe->setAccessibleName(QStringLiteral("Buchstaben"));
+    BriefAusgabe->OnCellText = [this](int col, int row) { return LetterCellText(col, row); };
+    BriefAusgabe->OnCopyCell = [this](int col, int row) { return LetterCellChar(col, row); };
 }
 
 void TTelvarin::FormCreate(QObject*) {
@@ -208,4 +220,34 @@ void TTelvarin::BriefAusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, t
     }
     canvas.TextOut(Rect.Left + 6, Rect.Top + 6,
                    QString(tk::Windows1252::Character(zelle.Buchstabe)));
+}
+
+QString TTelvarin::GrilleCellText(int ACol, int ARow) const {
+    return GrilleCellChar(ACol, ARow) == u'#' ? QStringLiteral("geschlossen")
+                                              : QStringLiteral("offen");
+}
+
+// As the grille view paints: 1 is closed, every other value a hole.
+QChar TTelvarin::GrilleCellChar(int ACol, int ARow) const {
+    return Zustand.SchablonenFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)) == 1 ? u'#' : u'O';
+}
+
+QString TTelvarin::LetterCellText(int ACol, int ARow) const {
+    const grille::BriefZelle& zelle =
+        Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1));
+    if (zelle.Buchstabe == '*') {
+        return QStringLiteral("leer");
+    }
+    QString text = zelle.Buchstabe == ' ' ? QStringLiteral("Leerzeichen")
+                                          : QString(LetterCellChar(ACol, ARow));
+    if (zelle.Ziffer >= '1' && zelle.Ziffer <= '4') {
+        text += QStringLiteral(", Durchgang ") + QChar(zelle.Ziffer);
+    }
+    return text;
+}
+
+// The letter byte read as Windows-1252, as the letter view draws it.
+QChar TTelvarin::LetterCellChar(int ACol, int ARow) const {
+    return tk::Windows1252::Character(
+        Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)).Buchstabe);
 }

@@ -33,11 +33,20 @@ public:
     void BriefAusgabeDrawCell(tk::DrawGrid* sender, int ACol, int ARow, tk::TRect Rect,
                               tk::TGridDrawState State);
 
+    // What a view's cell says to assistive tools, and the character that stands for it in a copy:
+    // a hole "offen" and O, a closed cell "geschlossen" and #; a letter with its pass
+    // ("K, Durchgang 1") and itself, a cell without one "leer" and *.
+    QString GrilleCellText(int ACol, int ARow) const;
+    QChar GrilleCellChar(int ACol, int ARow) const;
+    QString LetterCellText(int ACol, int ARow) const;
+    QChar LetterCellChar(int ACol, int ARow) const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Baue();
+    void ConnectDesktop();
     void PasseAnGroesse(tk::DrawGrid* ansicht);
     void PasseBreiteAn();
 
