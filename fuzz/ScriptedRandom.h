@@ -15,6 +15,8 @@ class ScriptedRandom : public grille::TZufall {
 public:
     ScriptedRandom(std::vector<std::uint8_t> script, std::uint64_t seed);
 
+    // The script is the whole randomness: seeding changes nothing.
+    void Randomize() override {}
     // Aborts when k < 1: the engine must never ask for that.
     std::int32_t Unter(std::int32_t k) override;
 
