@@ -52,8 +52,9 @@ void checkLine(std::string_view line, int number, std::size_t width) {
         }
     }
     if (line.size() != width) {
-        throw PatternError(number, std::to_string(line.size()) + " cells, but line 1 has " +
-                                       std::to_string(width));
+        throw PatternError(number, std::to_string(line.size()) +
+                                       (line.size() == 1 ? " cell" : " cells") +
+                                       ", but line 1 has " + std::to_string(width));
     }
 }
 

@@ -6,10 +6,7 @@
 namespace cli {
 
 void ColorChoice::addOption(CLI::App& command) {
-    command
-        .add_option(
-            "--color", mode_,
-            "Colour the output: auto (on a terminal, unless NO_COLOR is set), always or never")
+    command.add_option("--color", mode_, "auto: colour on a terminal unless NO_COLOR is set")
         ->check(CLI::IsMember({"auto", "always", "never"}))
         ->capture_default_str();
 }

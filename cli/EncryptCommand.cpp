@@ -95,11 +95,10 @@ void addEncryptCommand(CLI::App& app) {
     command->add_flag("-l,--letters", options->letters,
                       "Keep letters only, in capitals; Ä, Ö, Ü, ß become AE, OE, UE, SS");
     CLI::Option* pad = command->add_option(
-        "--pad", options->pad, "Fill cells the text does not reach with this character");
+        "--pad", options->pad, "Pad the cells the text does not reach with this character");
     command
         ->add_option("--pad-seed", options->padSeed,
-                     "Seed of the random capital letters that fill cells the text does not "
-                     "reach (default: drawn afresh)")
+                     "Seed of the random padding letters (default: drawn afresh)")
         ->excludes(pad);
     CLI::Option* square = command->add_flag(
         "--square", options->square, "Print the letter squares, coloured by grille position");

@@ -12,17 +12,16 @@
 namespace cli {
 
 void GrilleOptions::addOptions(CLI::App& command) {
-    CLI::Option_group* group = command.add_option_group("Grille", "Exactly one of these:");
+    CLI::Option_group* group = command.add_option_group("Grille", "Choose one grille");
     group->add_flag("-s,--standard", standard_, "The window's standard 6x6 grille");
-    group->add_option("-k,--key", key_, "The grille's key (see KEY below)");
-    group->add_option("-p,--pattern", pattern_,
-                      "The grille as a pattern, rows separated by '/' or line breaks");
+    group->add_option("-k,--key", key_, "The grille's key (format: morvalit-cli --help)");
+    group->add_option("-p,--pattern", pattern_, "The grille as a pattern, rows separated by '/'");
     group->add_option("-f,--pattern-file", patternFile_, "A file holding the grille as a pattern");
     CLI::Option* random =
         group->add_option("-r,--random", randomSide_, "A random complete grille of this side")
             ->check(CLI::Range(cipher::Grille::minSide, cipher::Grille::maxSide));
     group->require_option(0, 1);
-    command.add_option("--seed", seed_, "Seed of the random grille (default: drawn afresh)")
+    command.add_option("--seed", seed_, "Seed of the --random grille (default: drawn afresh)")
         ->needs(random);
     command
         .add_option("-d,--direction", direction_, "Turn clockwise (cw) or counter-clockwise (ccw)")
@@ -58,8 +57,10 @@ ChosenGrille GrilleOptions::resolve() const {
 }
 
 std::uint64_t freshSeed() {
+    // 53 bits, so that the seed survives JSON readers that hold numbers as doubles.
     std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    const std::uint64_t bits = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return bits & ((std::uint64_t{1} << 53) - 1);
 }
 
 std::string directionName(cipher::Direction direction) {

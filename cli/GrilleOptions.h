@@ -39,7 +39,7 @@ private:
     std::string direction_ = "cw";
 };
 
-// A seed from the system's entropy source, for when the user gives none.
+// A seed from the system's entropy source, for when the user gives none; below 2^53.
 std::uint64_t freshSeed();
 // "clockwise" or "counterclockwise", as results name the direction.
 std::string directionName(cipher::Direction direction);

@@ -32,7 +32,7 @@ Exit status:
 
 Examples:
   morvalit-cli encrypt --standard 'KOMM UND BRING VELMO NACH TRELLINGEN'
-  morvalit-cli encrypt --random 8 --seed 7 --letters 'Grüße aus Köln'
+  morvalit-cli encrypt --random 8 --seed 7 --letters 'Meet me at the old bridge!'
   morvalit-cli decrypt --key 010203123 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'
   morvalit-cli show --standard
   morvalit-cli random 10 --seed 42
