@@ -16,6 +16,7 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
     void SetFont(const Font& font);
     // The control that this label names; its accessible name follows the caption.
     void SetFocusControl(QWidget* control);

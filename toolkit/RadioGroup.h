@@ -20,6 +20,7 @@ public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
     // Keeps ItemIndex where it still names an item, else the last one.
     void SetItems(const QStringList& items);
     int ItemIndex() const { return itemIndex_; }
