@@ -16,6 +16,7 @@ grille::TZufallsGenerator Zufall;
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tk::Application::PrepareFonts();
     QApplication application(argc, argv);
     tk::Application::Initialize();
     TTelvarin Telvarin(Zustand, Zufall);

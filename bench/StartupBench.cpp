@@ -43,6 +43,9 @@ std::int64_t JetztNs() {
 // Child: builds one window, shows it and prints the microseconds from the parent's stamp to the
 // moment all of the window's views have been painted and flushed.
 int Kind(int argc, char** argv, bool morvalit, std::int64_t stempelNs) {
+    if (morvalit) {
+        tk::Application::PrepareFonts();
+    }
     QApplication application(argc, argv);
     grille::TZustand zustand;
     grille::TZufallsGenerator zufall;
