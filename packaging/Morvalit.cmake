@@ -84,4 +84,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MORVALIT_MAINTAINER}")
 # The stand-in face of the window's fonts; Qt's xcb platform plugin, not seen by shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans, qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/CompressManPages.cmake)
 include(CPack)
