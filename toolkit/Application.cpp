@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "Font.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,10 +52,13 @@ void Application::PrepareFonts() noexcept {
     }
 }
 
+// Controls are made with the application's font before they get their own; making that the
+// stored default font spares Qt loading the desktop's font for them first.
 void Application::Initialize() {
     if (FontPreparation().joinable()) {
         FontPreparation().join();
     }
+    QApplication::setFont(Font().ToQFont());
 }
 
 QString Application::MessageText(const std::exception& e) {
