@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
         std::fputs("no graphical display: start Morvalit in a desktop session\n", stderr);
         return 1;
     }
+    tk::Application::PrepareFonts();
     QApplication application(argc, argv);
     tk::Application::Initialize();
     TTelvarin Telvarin(Zustand, Zufall);

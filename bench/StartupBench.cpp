@@ -1,6 +1,7 @@
 // Start-up to the first painted frame, Morvalit's main window against a bare Qt window of the
-// same client size with one painted grid. Each start is a fresh process: the program runs
-// itself again per start and reads back the time and the peak memory of that child.
+// same client size with one painted grid, and against that bare window with one bold label, the
+// least that any window drawing text pays for fonts. Each start is a fresh process: the program
+// runs itself again per start and reads back the time and the peak memory of that child.
 
 #include "Application.h"
 #include "BareWindow.h"
@@ -10,6 +11,7 @@
 #include "Zustand.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -42,7 +44,14 @@ std::int64_t JetztNs() {
 
 // Child: builds one window, shows it and prints the microseconds from the parent's stamp to the
 // moment all of the window's views have been painted and flushed.
-int Kind(int argc, char** argv, bool morvalit, std::int64_t stempelNs) {
+// Which window a child shows.
+enum class Art { Bare, Text, Morvalit };
+
+int Kind(int argc, char** argv, Art art, std::int64_t stempelNs) {
+    const bool morvalit = art == Art::Morvalit;
+    if (morvalit) {
+        tk::Application::PrepareFonts();
+    }
     QApplication application(argc, argv);
     grille::TZustand zustand;
     grille::TZufallsGenerator zufall;
@@ -56,6 +65,14 @@ int Kind(int argc, char** argv, bool morvalit, std::int64_t stempelNs) {
     } else {
         auto bare = std::make_unique<BareWindow>();
         ansichten = {bare->Grid};
+        if (art == Art::Text) {
+            auto* label = new QLabel(QStringLiteral("Dein Text"), bare.get());
+            QFont font(QStringLiteral("Sans Serif"));
+            font.setPixelSize(16);
+            font.setBold(true);
+            label->setFont(font);
+            label->setGeometry(88, 16, 77, 20);
+        }
         fenster = std::move(bare);
     }
 
@@ -158,10 +175,11 @@ struct Reihe {
 
 int Eltern(const char* programm, int laeufe) {
     Reihe bare{"bare", {}, {}};
+    Reihe text{"text", {}, {}};
     Reihe morvalit{"morvalit", {}, {}};
     // One start of each first, not counted: it loads the libraries and fonts into the page cache.
     for (int i = -1; i < laeufe; ++i) {
-        for (Reihe* reihe : {&bare, &morvalit}) {
+        for (Reihe* reihe : {&bare, &text, &morvalit}) {
             const std::optional<Lauf> lauf = Starte(programm, reihe->Art);
             if (!lauf) {
                 return 1;
@@ -180,16 +198,19 @@ int Eltern(const char* programm, int laeufe) {
                 laeufe, plattform != nullptr && *plattform != '\0' ? plattform : "(default)");
     std::printf("%-10s %12s %10s %10s %16s\n", "window", "median ms", "min ms", "max ms",
                 "peak RSS MiB");
-    for (const Reihe* reihe : {&bare, &morvalit}) {
+    for (const Reihe* reihe : {&bare, &text, &morvalit}) {
         const auto [kleinste, groesste] =
             std::minmax_element(reihe->Zeiten.begin(), reihe->Zeiten.end());
         std::printf("%-10s %12.2f %10.2f %10.2f %16.1f\n", reihe->Art, Median(reihe->Zeiten) / 1e3,
                     double(*kleinste) / 1e3, double(*groesste) / 1e3,
                     Median(reihe->Spitzen) / 1024.0);
     }
-    std::printf("%-10s %12.2f %10s %10s %16.2f\n", "ratio",
-                Median(morvalit.Zeiten) / Median(bare.Zeiten), "", "",
-                Median(morvalit.Spitzen) / Median(bare.Spitzen));
+    for (const Reihe* basis : {&bare, &text}) {
+        const std::string zeile = std::string("ratio to ") + basis->Art;
+        std::printf("%-16s %6.2f %10s %10s %16.2f\n", zeile.c_str(),
+                    Median(morvalit.Zeiten) / Median(basis->Zeiten), "", "",
+                    Median(morvalit.Spitzen) / Median(basis->Spitzen));
+    }
     // A child's ru_maxrss is never below the parent's at the fork.
     std::printf("(peak RSS is the median of the children's ru_maxrss; this parent's own peak is "
                 "%.1f MiB)\n",
@@ -199,12 +220,21 @@ int Eltern(const char* programm, int laeufe) {
 
 } // namespace
 
-// StartupBench [starts]       parent: alternates both windows, prints medians and ratios
-// StartupBench bare|morvalit <monotonic ns>   child, started by the parent
+// StartupBench [starts]       parent: alternates the three windows, prints medians and ratios
+// StartupBench bare|text|morvalit <monotonic ns>   child, started by the parent
 int main(int argc, char** argv) {
-    if (argc == 3 && (std::strcmp(argv[1], "bare") == 0 || std::strcmp(argv[1], "morvalit") == 0)) {
-        return Kind(argc, argv, std::strcmp(argv[1], "morvalit") == 0,
-                    std::strtoll(argv[2], nullptr, 10));
+    if (argc == 3) {
+        const std::string art = argv[1];
+        const std::int64_t stempel = std::strtoll(argv[2], nullptr, 10);
+        if (art == "bare") {
+            return Kind(argc, argv, Art::Bare, stempel);
+        }
+        if (art == "text") {
+            return Kind(argc, argv, Art::Text, stempel);
+        }
+        if (art == "morvalit") {
+            return Kind(argc, argv, Art::Morvalit, stempel);
+        }
     }
     int laeufe = StandardLaeufe;
     if (argc == 2) {

@@ -8,11 +8,20 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace tk {
 
 namespace {
 
 bool laterPending = false;
+
+std::jthread& FontPreparation() {
+    static std::jthread preparation;
+    return preparation;
+}
 
 QString TextOf(const std::exception_ptr& e) {
     try {
@@ -31,8 +40,25 @@ QString Application::Title() {
     return name.isEmpty() ? QCoreApplication::applicationName() : name;
 }
 
+// Qt draws no text before fontconfig has parsed its configuration and read its caches; that
+// takes about as long as the start of Qt itself, and fontconfig's set-up is thread-safe.
+void Application::PrepareFonts() noexcept {
+    try {
+        if (!FontPreparation().joinable()) {
+            FontPreparation() = std::jthread([] { FcInit(); });
+        }
+    } catch (...) {
+        // Without a thread, fontconfig is set up when Qt first needs it.
+    }
+}
+
+// Controls are made with the application's font before they get their own; making that the
+// stored default font spares Qt loading the desktop's font for them first.
 void Application::Initialize() {
-    Font::LoadFaces();
+    if (FontPreparation().joinable()) {
+        FontPreparation().join();
+    }
+    QApplication::setFont(Font().ToQFont());
 }
 
 QString Application::MessageText(const std::exception& e) {

@@ -14,7 +14,10 @@ public:
 
     // The executable's file name without directory and extension.
     static QString Title();
-    // Call once after QApplication exists.
+    // Reads the desktop's font configuration on a second thread, so that it overlaps the start
+    // of Qt; call first thing in main, before QApplication exists.
+    static void PrepareFonts() noexcept;
+    // Call once after QApplication exists, before the first window; waits for PrepareFonts().
     static void Initialize();
 
     template <class F> static void Dispatch(F&& f) noexcept {

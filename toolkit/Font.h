@@ -1,6 +1,6 @@
 #pragma once
 // A control's font as stored: face name, character height in pixels, weight and colour.
-// ToQFont() maps the face to the closest one installed on this machine.
+// ToQFont() draws "MS Sans Serif" with a stand-in face whose bold strokes read as bold.
 
 #include "Color.h"
 
@@ -24,10 +24,10 @@ public:
     // Gives the widget this font and paints the listed text roles of its palette in Color.
     void ApplyTo(QWidget& widget, std::initializer_list<QPalette::ColorRole> textRoles) const;
 
-    // Registers the faces that stand in for "MS Sans Serif"; call once after QApplication exists.
-    static void LoadFaces();
-    // The family ToQFont() uses for a face name.
-    static QString FamilyFor(const QString& name);
+    // The face that stands in for "MS Sans Serif" (Debian's fonts-open-sans), and the weight it
+    // draws bold text with: at 13 to 16 pixels its plain bold strokes are under two pixels wide.
+    static constexpr const char* StandInFamily = "Open Sans";
+    static constexpr QFont::Weight StandInBold = QFont::ExtraBold;
 };
 
 } // namespace tk
