@@ -1,0 +1,160 @@
+#include "AnnealingSearch.h"
+
+#include "ModelFormat.h"
+#include "Random.h"
+
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace breaker {
+namespace {
+
+// Restart results in restart order and the stop rule over their completed prefix.
+class RestartLedger {
+public:
+    RestartLedger(unsigned agreeing, unsigned maxRestarts)
+        : agreeing_(agreeing), results_(maxRestarts) {}
+
+    void record(std::uint64_t number, ScoredKey result) {
+        const std::lock_guard lock(mutex_);
+        results_[number] = std::move(result);
+        while (!done_ && prefix_ < results_.size() && results_[prefix_]) {
+            const ScoredKey& next = *results_[prefix_++];
+            if (agreement_ == 0 || next.cost < best_.cost) {
+                best_ = next;
+                agreement_ = 1;
+            } else if (next.key == best_.key) {
+                ++agreement_;
+            }
+            done_ = agreement_ >= agreeing_;
+        }
+    }
+    bool done() const {
+        const std::lock_guard lock(mutex_);
+        return done_;
+    }
+    // Every result of the prefix that decided the search, or of all runs when it never did.
+    RankedKeys ranked(std::size_t keep) const {
+        const std::lock_guard lock(mutex_);
+        RankedKeys ranked(keep);
+        const std::size_t end = done_ ? prefix_ : results_.size();
+        for (std::size_t i = 0; i < end; ++i) {
+            if (results_[i]) {
+                ranked.add(results_[i]->cost, results_[i]->key);
+            }
+        }
+        return ranked;
+    }
+
+private:
+    unsigned agreeing_;
+    mutable std::mutex mutex_;
+    std::vector<std::optional<ScoredKey>> results_;
+    std::size_t prefix_ = 0;
+    ScoredKey best_;
+    unsigned agreement_ = 0;
+    bool done_ = false;
+};
+
+// Takes every single-digit change that lowers the cost until none does.
+void descend(const KeyScorer& scorer, Key& key, std::uint32_t& cost,
+             std::vector<std::uint16_t>& order, std::uint64_t& keys) {
+    bool improved = true;
+    while (improved) {
+        improved = false;
+        for (auto& digit : key) {
+            const std::uint8_t original = digit;
+            std::uint8_t bestDigit = original;
+            for (std::uint8_t other = 0; other < 4; ++other) {
+                if (other == original) {
+                    continue;
+                }
+                digit = other;
+                const std::uint32_t tried = scorer.cost(key, order);
+                ++keys;
+                if (tried < cost) {
+                    cost = tried;
+                    bestDigit = other;
+                    improved = true;
+                }
+            }
+            digit = bestDigit;
+        }
+    }
+}
+
+} // namespace
+
+ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& control,
+                                   const AnnealingSettings& settings, std::uint64_t number) {
+    Random random(settings.seed + number * 0x9E3779B97F4A7C15ULL);
+    const auto orbits = static_cast<std::uint32_t>(scorer.layout().orbitCount());
+    std::vector<std::uint16_t> order;
+    Key key(orbits);
+    for (auto& digit : key) {
+        digit = static_cast<std::uint8_t>(random.below(4));
+    }
+    std::uint32_t cost = scorer.cost(key, order);
+    ScoredKey best{cost, key};
+    const std::uint64_t steps = std::uint64_t{settings.stepsPerOrbit} * orbits;
+    const double startTemperature = settings.startTemperatureBits * langmodel::kCostScale;
+    std::uint64_t keys = 0;
+    for (std::uint64_t step = 0; step < steps; ++step) {
+        if ((step & 1023) == 0 && control.shouldStop()) {
+            break;
+        }
+        const double temperature =
+            startTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
+        const std::uint32_t orbit = random.below(orbits);
+        const std::uint8_t old = key[orbit];
+        key[orbit] = static_cast<std::uint8_t>((old + 1 + random.below(3)) & 3);
+        const std::uint32_t tried = scorer.cost(key, order);
+        ++keys;
+        const double delta = static_cast<double>(tried) - static_cast<double>(cost);
+        if (delta <= 0 || (temperature > 0 && random.unit() < std::exp(-delta / temperature))) {
+            cost = tried;
+            if (cost < best.cost) {
+                best = {cost, key};
+            }
+        } else {
+            key[orbit] = old;
+        }
+    }
+    descend(scorer, best.key, best.cost, order, keys);
+    control.addKeys(keys);
+    return best;
+}
+
+RankedKeys AnnealingSearch::run(const KeyScorer& scorer, SearchControl& control, unsigned threads,
+                                std::size_t keep, const AnnealingSettings& settings) {
+    RestartLedger ledger(settings.agreeing, settings.maxRestarts);
+    std::atomic<std::uint64_t> next{0};
+    std::atomic<unsigned> running{threads};
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                while (!ledger.done() && !control.shouldStop()) {
+                    const std::uint64_t number = next.fetch_add(1);
+                    if (number >= settings.maxRestarts) {
+                        break;
+                    }
+                    ScoredKey result = restart(scorer, control, settings, number);
+                    control.offer(LanguageModel::bitsPerSymbol(result.cost, scorer.plainLength()),
+                                  [&] { return scorer.plaintext(result.key); });
+                    ledger.record(number, std::move(result));
+                }
+                --running;
+            });
+        }
+        while (running.load() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            control.report();
+        }
+    }
+    return ledger.ranked(keep);
+}
+
+} // namespace breaker

@@ -1,0 +1,181 @@
+#include "Breaker.h"
+
+#include "AnnealingSearch.h"
+#include "CellSymbols.h"
+#include "ExhaustiveSearch.h"
+#include "KeyScorer.h"
+#include "RotationJudge.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace breaker {
+namespace {
+
+// One grille shape searched: side, direction, and for odd sides the centre open or closed.
+struct Configuration {
+    std::unique_ptr<GrilleLayout> layout;
+    bool centreOpen = false;
+    std::unique_ptr<KeyScorer> scorer;
+};
+
+// Keys kept per configuration: enough for the output and the four turns of the best key.
+constexpr std::size_t kKeep = 16;
+// Quarter turns whose judged costs differ by less than this many bits are all shown.
+constexpr double kCloseBits = 3.0;
+
+std::vector<Configuration> configurations(const BreakRequest& request,
+                                          const std::vector<int>& sides) {
+    std::vector<Configuration> result;
+    for (const int side : sides) {
+        for (const bool clockwise : {true, false}) {
+            if (request.clockwise && *request.clockwise != clockwise) {
+                continue;
+            }
+            for (const bool centreOpen : {true, false}) {
+                if (!centreOpen && side % 2 == 0) {
+                    continue;
+                }
+                Configuration configuration;
+                configuration.layout = std::make_unique<GrilleLayout>(side, clockwise);
+                configuration.centreOpen = centreOpen;
+                configuration.scorer =
+                    std::make_unique<KeyScorer>(*configuration.layout, centreOpen, *request.model,
+                                                request.ciphertext, request.crib);
+                result.push_back(std::move(configuration));
+            }
+        }
+    }
+    return result;
+}
+
+Candidate candidate(const Configuration& configuration, const ScoredKey& scored) {
+    Candidate result;
+    result.side = configuration.layout->side();
+    result.clockwise = configuration.layout->clockwise();
+    result.centreOpen = configuration.centreOpen;
+    result.key = scored.key;
+    result.bitsPerCharacter =
+        LanguageModel::bitsPerSymbol(scored.cost, configuration.scorer->plainLength());
+    result.plaintext = configuration.scorer->plaintext(scored.key);
+    return result;
+}
+
+bool sameGrille(const Candidate& a, const Candidate& b) {
+    return a.side == b.side && a.clockwise == b.clockwise && a.centreOpen == b.centreOpen &&
+           a.key == b.key;
+}
+
+// Re-ranks the four quarter turns of the best candidate with the judge's word evidence and
+// marks them when they stay close; the turns lead the list, best first.
+std::vector<Candidate> judgeTurns(const BreakRequest& request, const Configuration& configuration,
+                                  const Candidate& best, std::vector<Candidate> others) {
+    std::vector<std::pair<double, Candidate>> turns;
+    std::vector<std::uint16_t> order;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Key key = GrilleLayout::turned(best.key, quarter);
+        const std::uint32_t cost = configuration.scorer->cost(key, order);
+        Candidate turned = candidate(configuration, {cost, key});
+        double judged = cost / 8.0;
+        if (request.judge != nullptr) {
+            judged += request.judge->penaltyBits(configuration.scorer->plainSymbols(key),
+                                                 request.model->withSpaces());
+        }
+        turns.emplace_back(judged, std::move(turned));
+    }
+    std::stable_sort(turns.begin(), turns.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const bool close = turns[1].first - turns[0].first < kCloseBits;
+    std::vector<Candidate> result;
+    for (auto& [judged, turned] : turns) {
+        turned.rotationClose = close;
+        if (close || result.empty()) {
+            result.push_back(turned);
+        }
+        std::erase_if(others, [&](const Candidate& c) { return sameGrille(c, turned); });
+    }
+    result.insert(result.end(), others.begin(), others.end());
+    return result;
+}
+
+} // namespace
+
+std::vector<int> Breaker::fittingSides(std::size_t length) {
+    std::vector<int> sides;
+    for (int side = 2; side <= 100; ++side) {
+        const auto block = static_cast<std::size_t>(side * side);
+        if (length >= block && length % block == 0) {
+            sides.push_back(side);
+        }
+    }
+    return sides;
+}
+
+bool Breaker::hasWordSpaces(const std::u32string& ciphertext) {
+    return CellSymbols::hasNonLetters(ciphertext);
+}
+
+BreakResult Breaker::run(const BreakRequest& request) {
+    const std::size_t length = request.ciphertext.size();
+    if (length == 0) {
+        throw std::invalid_argument("the ciphertext is empty");
+    }
+    std::vector<int> sides = request.sides.empty() ? fittingSides(length) : request.sides;
+    std::erase_if(sides, [&](int side) {
+        const auto block = static_cast<std::size_t>(side * side);
+        return side < 2 || side > 100 || length % block != 0;
+    });
+    if (sides.empty()) {
+        throw std::invalid_argument(
+            request.sides.empty()
+                ? "no grille side fits " + std::to_string(length) +
+                      " characters (the length must be a multiple of side x side)"
+                : "the side does not fit " + std::to_string(length) +
+                      " characters (the length must be a multiple of side x side)");
+    }
+    const unsigned threads =
+        request.threads != 0 ? request.threads : std::max(1U, std::thread::hardware_concurrency());
+    SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
+    const auto configs = configurations(request, sides);
+
+    std::vector<std::pair<const Configuration*, Candidate>> found;
+    AnnealingSettings settings;
+    settings.seed = request.seed;
+    for (const auto& configuration : configs) {
+        if (control.shouldStop()) {
+            break;
+        }
+        const KeyScorer& scorer = *configuration.scorer;
+        const RankedKeys ranked =
+            scorer.layout().orbitCount() <= ExhaustiveSearch::kMaxOrbits
+                ? ExhaustiveSearch::run(scorer, control, threads, kKeep)
+                : AnnealingSearch::run(scorer, control, threads, kKeep, settings);
+        for (const auto& entry : ranked.entries()) {
+            found.emplace_back(&configuration, candidate(configuration, entry));
+        }
+    }
+    BreakResult result;
+    result.interrupted = control.interrupted();
+    result.timedOut = !result.interrupted && control.timedOut();
+    result.keysTried = control.keysTried();
+    if (!found.empty()) {
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+            return a.second.bitsPerCharacter < b.second.bitsPerCharacter;
+        });
+        std::vector<Candidate> others;
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            others.push_back(found[i].second);
+        }
+        auto ranked = judgeTurns(request, *found.front().first, found.front().second, others);
+        const std::size_t turnsShown =
+            ranked.front().rotationClose ? std::min<std::size_t>(4, ranked.size()) : 1;
+        ranked.resize(std::min(ranked.size(), std::max(request.top, turnsShown)));
+        result.candidates = std::move(ranked);
+    }
+    result.seconds = control.elapsed();
+    return result;
+}
+
+} // namespace breaker
