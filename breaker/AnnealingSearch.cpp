@@ -1,7 +1,7 @@
 #include "AnnealingSearch.h"
 
 #include "ModelFormat.h"
-#include "Random.h"
+#include "SplitMix64.h"
 
 #include <cmath>
 #include <mutex>
@@ -85,11 +85,16 @@ void descend(const KeyScorer& scorer, Key& key, std::uint32_t& cost,
     }
 }
 
+// A number in [0, 1) from the top 53 bits of a draw.
+double unit(cipher::SplitMix64& random) {
+    return static_cast<double>(random.next() >> 11) * 0x1.0p-53;
+}
+
 } // namespace
 
 ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& control,
                                    const AnnealingSettings& settings, std::uint64_t number) {
-    Random random(settings.seed + number * 0x9E3779B97F4A7C15ULL);
+    cipher::SplitMix64 random(settings.seed + number * 0x9E3779B97F4A7C15ULL);
     const auto orbits = static_cast<std::uint32_t>(scorer.layout().orbitCount());
     std::vector<std::uint16_t> order;
     Key key(orbits);
@@ -107,13 +112,13 @@ ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& contr
         }
         const double temperature =
             startTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
-        const std::uint32_t orbit = random.below(orbits);
+        const auto orbit = static_cast<std::size_t>(random.below(orbits));
         const std::uint8_t old = key[orbit];
         key[orbit] = static_cast<std::uint8_t>((old + 1 + random.below(3)) & 3);
         const std::uint32_t tried = scorer.cost(key, order);
         ++keys;
         const double delta = static_cast<double>(tried) - static_cast<double>(cost);
-        if (delta <= 0 || (temperature > 0 && random.unit() < std::exp(-delta / temperature))) {
+        if (delta <= 0 || (temperature > 0 && unit(random) < std::exp(-delta / temperature))) {
             cost = tried;
             if (cost < best.cost) {
                 best = {cost, key};

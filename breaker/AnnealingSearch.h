@@ -6,7 +6,7 @@
 // T falling linearly from the starting temperature to zero. A greedy pass over every single
 // change ends the restart at a local minimum.
 //
-// Restart r draws from Random(seed + r * golden ratio), whichever thread runs it, and the
+// Restart r draws from SplitMix64(seed + r * golden ratio), whichever thread runs it, and the
 // stop rule looks only at restarts 0..R in order: the search ends after the first R at which
 // the cheapest key among them was returned by kAgreeing restarts. So a seed gives the same
 // result on any number of threads, unless the time limit or an interrupt ends it first.

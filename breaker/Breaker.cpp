@@ -113,6 +113,17 @@ std::vector<int> Breaker::fittingSides(std::size_t length) {
     return sides;
 }
 
+std::string Breaker::keyText(const Candidate& candidate) {
+    std::string text;
+    for (const auto digit : candidate.key) {
+        text.push_back(static_cast<char>('0' + digit));
+    }
+    if (candidate.side % 2 != 0) {
+        text.push_back(candidate.centreOpen ? '0' : '-');
+    }
+    return text;
+}
+
 bool Breaker::hasWordSpaces(const std::u32string& ciphertext) {
     return CellSymbols::hasNonLetters(ciphertext);
 }

@@ -59,6 +59,8 @@ public:
     static BreakResult run(const BreakRequest& request);
 
     static std::vector<int> fittingSides(std::size_t length);
+    // The candidate's grille in the key form that decrypt and show take.
+    static std::string keyText(const Candidate& candidate);
     // Whether a ciphertext was written with word spaces (it holds characters besides letters).
     static bool hasWordSpaces(const std::u32string& ciphertext);
 };

@@ -6,6 +6,8 @@ namespace breaker {
 namespace {
 
 constexpr std::uint64_t kChunk = 4096;
+// Keys per thread kept by the quick screening cost, to be ranked by the full cost.
+constexpr std::size_t kScreened = 256;
 
 void searchChunks(const KeyScorer& scorer, SearchControl& control, std::atomic<std::uint64_t>& next,
                   std::uint64_t total, RankedKeys& best) {
@@ -24,15 +26,16 @@ void searchChunks(const KeyScorer& scorer, SearchControl& control, std::atomic<s
                 digit = static_cast<std::uint8_t>(rest & 3);
                 rest >>= 2;
             }
-            const std::uint32_t cost = scorer.cost(key, order);
+            const std::uint32_t cost = scorer.quickCost(key, order);
             if (best.admits(cost)) {
                 best.add(cost, key);
             }
         }
         control.addKeys(last - first);
         const auto& top = best.best();
-        control.offer(LanguageModel::bitsPerSymbol(top.cost, scorer.plainLength()),
-                      [&] { return scorer.plaintext(top.key); });
+        control.offer(
+            LanguageModel::bitsPerSymbol(scorer.cost(top.key, order), scorer.plainLength()),
+            [&] { return scorer.plaintext(top.key); });
     }
 }
 
@@ -42,7 +45,7 @@ RankedKeys ExhaustiveSearch::run(const KeyScorer& scorer, SearchControl& control
                                  std::size_t keep) {
     const std::uint64_t total = std::uint64_t{1} << (2 * scorer.layout().orbitCount());
     std::atomic<std::uint64_t> next{0};
-    std::vector<RankedKeys> results(threads, RankedKeys(keep));
+    std::vector<RankedKeys> results(threads, RankedKeys(kScreened));
     {
         std::vector<std::jthread> workers;
         for (unsigned t = 0; t < threads; ++t) {
@@ -55,8 +58,11 @@ RankedKeys ExhaustiveSearch::run(const KeyScorer& scorer, SearchControl& control
         }
     }
     RankedKeys merged(keep);
+    std::vector<std::uint16_t> order;
     for (const auto& result : results) {
-        merged.merge(result);
+        for (const auto& entry : result.entries()) {
+            merged.add(scorer.cost(entry.key, order), entry.key);
+        }
     }
     return merged;
 }

@@ -21,10 +21,32 @@ KeyScorer::KeyScorer(const GrilleLayout& layout, bool centreOpen, const Language
 }
 
 std::uint32_t KeyScorer::cost(const Key& key, std::vector<std::uint16_t>& order) const {
+    return costOfOrder<langmodel::kMaxOrder>(key, order);
+}
+
+std::uint32_t KeyScorer::quickCost(const Key& key, std::vector<std::uint16_t>& order) const {
+    return costOfOrder<kQuickOrder>(key, order);
+}
+
+template <int Order>
+std::uint32_t KeyScorer::costOfOrder(const Key& key, std::vector<std::uint16_t>& order) const {
     layout_.readingOrder(key, centreOpen_, order);
-    const auto s = static_cast<std::size_t>(model_.symbols());
-    const std::size_t s4 = langmodel::tableSize(model_.symbols(), 4);
-    const std::uint8_t* top = model_.table(langmodel::kMaxOrder);
+    std::uint32_t total = model_.withSpaces()
+                              ? textCost<langmodel::symbolCount(true), Order>(order)
+                              : textCost<langmodel::symbolCount(false), Order>(order);
+    if (!crib_.empty() && !containsCrib(order)) {
+        total += static_cast<std::uint32_t>(crib_.size()) * kCribPenaltyBits *
+                 static_cast<std::uint32_t>(langmodel::kCostScale);
+    }
+    return total;
+}
+
+// The symbol count is a constant here so that the index arithmetic needs no division.
+template <int Symbols, int Order>
+std::uint32_t KeyScorer::textCost(const std::vector<std::uint16_t>& order) const {
+    constexpr auto s = static_cast<std::size_t>(Symbols);
+    constexpr std::size_t context = langmodel::tableSize(Symbols, Order - 1);
+    const std::uint8_t* top = model_.table(Order);
     const std::size_t blockSize = layout_.blockSize();
     std::uint32_t total = 0;
     std::size_t index = 0;
@@ -33,18 +55,14 @@ std::uint32_t KeyScorer::cost(const Key& key, std::vector<std::uint16_t>& order)
         const std::uint8_t* symbols = symbols_.data() + block * blockSize;
         for (const std::uint16_t cell : order) {
             const std::uint8_t symbol = symbols[cell];
-            if (done < 4) {
+            if (done < Order - 1) {
                 index = index * s + symbol;
                 total += model_.cost(static_cast<int>(++done), index);
             } else {
-                index = (index % s4) * s + symbol;
+                index = (index % context) * s + symbol;
                 total += top[index];
             }
         }
-    }
-    if (!crib_.empty() && !containsCrib(order)) {
-        total += static_cast<std::uint32_t>(crib_.size()) * kCribPenaltyBits *
-                 static_cast<std::uint32_t>(langmodel::kCostScale);
     }
     return total;
 }

@@ -2,6 +2,10 @@
 
 namespace breaker {
 
+std::filesystem::path RotationJudge::wordListFor(const std::string& language) {
+    return language == "de" ? "/usr/share/dict/ngerman" : "/usr/share/dict/american-english";
+}
+
 RotationJudge::RotationJudge(const std::filesystem::path&) {}
 
 double RotationJudge::penaltyBits(const std::vector<std::uint8_t>&, bool) const {

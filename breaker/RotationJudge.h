@@ -16,6 +16,9 @@ public:
     // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman).
     explicit RotationJudge(const std::filesystem::path& wordList);
 
+    // Debian's word list for a language code ("de": ngerman, "en": american-english).
+    static std::filesystem::path wordListFor(const std::string& language);
+
     // Extra cost in bits of a decryption in model symbols.
     double penaltyBits(const std::vector<std::uint8_t>& symbols, bool withSpaces) const;
 
