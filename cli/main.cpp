@@ -1,0 +1,56 @@
+// morvalit-cli: the turning-grille cipher on the command line. Each subcommand registers itself
+// with one call.
+
+#include "CommandRunner.h"
+#include "DecryptCommand.h"
+#include "EncryptCommand.h"
+#include "RandomCommand.h"
+#include "ShowCommand.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* footer = R"(Pattern:
+  One line per row, one character per cell: 'O' (capital letter O) for a hole, '#' for a
+  closed cell. No two holes may fall on the same cell under the quarter turn.
+
+Key:
+  One character per cell of the top-left block, row by row: the m x m quadrant for side 2m,
+  m rows by m+1 columns for side 2m+1. A digit 0-3 is the number of clockwise quarter turns that
+  carry that cell onto its hole; '-' means no hole. An odd side ends with one more character
+  for the centre: '0' open, '-' closed. The length gives the side: m*m characters for side 2m,
+  m*(m+1)+1 for side 2m+1. The standard grille's key is 010203123.
+
+Text:
+  UTF-8; one character is one cell. A text longer than the grille holds is cut into blocks,
+  each written through the grille into a square of its own; cells the text does not reach are
+  filled with random capital letters (--pad-seed) or a given character (--pad).
+
+Exit status:
+  0 success, 1 bad input (text, pattern, key, ciphertext length), 2 usage error.
+
+Examples:
+  morvalit-cli encrypt --standard 'KOMM UND BRING VELMO NACH TRELLINGEN'
+  morvalit-cli encrypt --random 8 --seed 7 --letters 'Grüße aus Köln'
+  morvalit-cli decrypt --key 010203123 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'
+  morvalit-cli show --standard
+  morvalit-cli random 10 --seed 42
+
+Run 'morvalit-cli <command> --help' for the options of each command.)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Encrypt and decrypt with a turning grille (Fleissner grille)", "morvalit-cli");
+    app.set_version_flag("--version", "morvalit-cli " MORVALIT_VERSION);
+    app.require_subcommand(1);
+    app.footer(footer);
+
+    cli::addEncryptCommand(app);
+    cli::addDecryptCommand(app);
+    cli::addShowCommand(app);
+    cli::addRandomCommand(app);
+
+    return cli::CommandRunner::run(app, argc, argv, std::cerr);
+}
