@@ -4,25 +4,29 @@ namespace cipher {
 
 Permutation::Permutation(const Grille& grille, Direction direction)
     : side_(grille.side()), direction_(direction) {
+    // For each cell, the position that uncovers it; a valid grille uncovers a cell at most once.
+    constexpr std::uint8_t none = 4;
+    const auto side = static_cast<std::size_t>(side_);
+    std::vector<std::uint8_t> uncoveredIn(side * side, none);
+    const Cell centre{side_ / 2, side_ / 2};
+    for (const Cell hole : grille.holes()) {
+        const int positions = grille.hasCentre() && hole == centre ? 1 : 4;
+        for (int position = 0; position < positions; ++position) {
+            const int turns = direction == Direction::Clockwise ? position : -position;
+            const Cell cell = Grille::turned(hole, side_, turns);
+            uncoveredIn[static_cast<std::size_t>(cell.row) * side +
+                        static_cast<std::size_t>(cell.column)] =
+                static_cast<std::uint8_t>(position);
+        }
+    }
     cells_.reserve(static_cast<std::size_t>(grille.capacity()));
-    const bool centreOpen = grille.hasCentre() && grille.isOpen({side_ / 2, side_ / 2});
-    const int centre = side_ / 2;
-    for (int position = 0; position < 4; ++position) {
-        // Clockwise turns that bring the grille into this position; a cell is uncovered when
-        // turning it back lands on a hole.
-        const int turns = direction == Direction::Clockwise ? position : 4 - position;
-        for (int row = 0; row < side_; ++row) {
-            for (int column = 0; column < side_; ++column) {
-                const bool isCentre = centreOpen && row == centre && column == centre;
-                if (isCentre && position > 0) {
-                    continue;
-                }
-                if (grille.isOpen(Grille::turned({row, column}, side_, -turns))) {
-                    cells_.push_back(static_cast<std::uint32_t>(row * side_ + column));
-                }
+    for (std::uint8_t position = 0; position < 4; ++position) {
+        for (std::size_t cell = 0; cell < uncoveredIn.size(); ++cell) {
+            if (uncoveredIn[cell] == position) {
+                cells_.push_back(static_cast<std::uint32_t>(cell));
             }
         }
-        positionEnd_[static_cast<std::size_t>(position)] = cells_.size();
+        positionEnd_[position] = cells_.size();
     }
 }
 

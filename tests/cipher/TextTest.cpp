@@ -1,0 +1,96 @@
+// UTF-8 decoding with the offset of a fault, and the letters-only folding.
+
+#include "LetterFolding.h"
+#include "Utf8.h"
+#include "Utf8Error.h"
+
+#include <gtest/gtest.h>
+
+namespace cipher {
+namespace {
+
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    std::u32string codePoints;
+};
+
+class Utf8Valid : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Utf8Valid, DecodesOneCodePointPerCharacterAndEncodesBack) {
+    EXPECT_EQ(decodeUtf8(GetParam().bytes), GetParam().codePoints);
+    EXPECT_EQ(encodeUtf8(GetParam().codePoints), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Utf8Valid,
+    testing::Values(DecodeCase{"Ascii", "Ab 1", U"Ab 1"},
+                    DecodeCase{"TwoBytes", "\xC3\x84\xC3\x9F", U"\u00C4\u00DF"},
+                    DecodeCase{"ThreeBytes", "\xE2\x80\x94\xE2\x9C\x93", U"\u2014\u2713"},
+                    DecodeCase{"FourBytes", "\xF0\x9D\x94\x8A", U"\U0001D50A"},
+                    DecodeCase{"Limits",
+                               std::string("\x00\x7F\xC2\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF", 11),
+                               std::u32string(U"\0\u007F\u0080\uFFFF\U0010FFFF", 5)}),
+    [](const testing::TestParamInfo<DecodeCase>& testCase) { return testCase.param.name; });
+
+struct FaultCase {
+    const char* name;
+    std::string bytes;
+    std::size_t offset;
+};
+
+class Utf8Faults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(Utf8Faults, AreRefusedAtTheByteWhereTheyBegin) {
+    try {
+        decodeUtf8(GetParam().bytes);
+        FAIL() << "accepted";
+    } catch (const Utf8Error& e) {
+        EXPECT_EQ(e.offset(), GetParam().offset);
+        EXPECT_EQ(e.what(), "invalid UTF-8 at byte " + std::to_string(GetParam().offset));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Utf8Faults,
+    testing::Values(FaultCase{"StrayContinuation", "AB\x80", 2},
+                    FaultCase{"Latin1Byte", "K\xF6ln", 1}, FaultCase{"CutAtTheEnd", "Gr\xC3", 2},
+                    FaultCase{"CutThreeByteSequence", "x\xE2\x82", 1},
+                    FaultCase{"ContinuationMissing",
+                              "\xC3\x84\xE2\x82"
+                              "A",
+                              2},
+                    FaultCase{"OverlongTwoBytes", "\xC0\xAF", 0},
+                    FaultCase{"OverlongThreeBytes", "ab\xE0\x80\xAF", 2},
+                    FaultCase{"OverlongFourBytes", "\xF0\x8F\xBF\xBF", 0},
+                    FaultCase{"Surrogate", "\xED\xA0\x80", 0},
+                    FaultCase{"AboveTheLastCodePoint", "\xF4\x90\x80\x80", 0},
+                    FaultCase{"LeadByteF5", "\xF5\x80\x80\x80", 0},
+                    FaultCase{"FaultAfterManyCharacters", "\xC3\xA4\xC3\xA4\xC3\xA4\xFF", 6}),
+    [](const testing::TestParamInfo<FaultCase>& testCase) { return testCase.param.name; });
+
+struct FoldCase {
+    const char* name;
+    std::u32string text;
+    std::u32string letters;
+};
+
+class Folding : public testing::TestWithParam<FoldCase> {};
+
+TEST_P(Folding, KeepsLettersInCapitalsOnly) {
+    EXPECT_EQ(foldToLetters(GetParam().text), GetParam().letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Folding,
+    testing::Values(FoldCase{"SmallLettersRaised", U"Attack at dawn", U"ATTACKATDAWN"},
+                    FoldCase{"Umlauts", U"Äpfel, Öl, Übel; ärger, öde, über",
+                             U"AEPFELOELUEBELAERGEROEDEUEBER"},
+                    FoldCase{"SharpS", U"Straße ẞ", U"STRASSESS"},
+                    FoldCase{"AccentsDropped", U"Café Ñandú Ça", U"CAFENANDUCA"},
+                    FoldCase{"DigitsSignsAndOtherScriptsDropped", U"1881: Σ + 𝔊 — ok!", U"OK"},
+                    FoldCase{"Empty", U"", U""}),
+    [](const testing::TestParamInfo<FoldCase>& testCase) { return testCase.param.name; });
+
+} // namespace
+} // namespace cipher
