@@ -22,9 +22,9 @@ namespace breaker {
 
 struct AnnealingSettings {
     std::uint64_t seed = 1;
-    unsigned stepsPerOrbit = 400;
+    unsigned stepsPerOrbit = 150;
     double startTemperatureBits = 4.0;
-    unsigned agreeing = 3;
+    unsigned agreeing = 2;
     unsigned maxRestarts = 2000;
 };
 

@@ -4,6 +4,7 @@
 #include "CellSymbols.h"
 #include "ExhaustiveSearch.h"
 #include "KeyScorer.h"
+#include "ModelFormat.h"
 #include "RotationJudge.h"
 
 #include <algorithm>
@@ -68,6 +69,32 @@ bool sameGrille(const Candidate& a, const Candidate& b) {
            a.key == b.key;
 }
 
+// The cost in bits of a decryption whose end may be padding: the cheapest split into text,
+// scored by the model, and a tail of padding, scored as random capitals (log2 26 bits each) or,
+// when the tail repeats one character, as that character once and almost nothing after.
+double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& symbols) {
+    constexpr double kRandomCapitalBits = 4.7;
+    constexpr double kRepeatBits = 0.1;
+    const auto costs = model.symbolCosts(symbols);
+    double text = 0;
+    for (const auto cost : costs) {
+        text += cost / static_cast<double>(langmodel::kCostScale);
+    }
+    double best = text;
+    std::size_t repeated = 0; // length of the run of equal symbols ending the text
+    for (std::size_t tail = 1; tail < symbols.size(); ++tail) {
+        const std::size_t at = symbols.size() - tail;
+        text -= costs[at] / static_cast<double>(langmodel::kCostScale);
+        repeated = symbols[at] == symbols.back() && repeated + 1 == tail ? tail : repeated;
+        const double random = static_cast<double>(tail) * kRandomCapitalBits;
+        const double fill = repeated == tail
+                                ? kRandomCapitalBits + kRepeatBits * static_cast<double>(tail - 1)
+                                : random;
+        best = std::min(best, text + std::min(random, fill));
+    }
+    return best;
+}
+
 // Re-ranks the four quarter turns of the best candidate with the judge's word evidence and
 // marks them when they stay close; the turns lead the list, best first.
 std::vector<Candidate> judgeTurns(const BreakRequest& request, const Configuration& configuration,
@@ -78,10 +105,10 @@ std::vector<Candidate> judgeTurns(const BreakRequest& request, const Configurati
         const Key key = GrilleLayout::turned(best.key, quarter);
         const std::uint32_t cost = configuration.scorer->cost(key, order);
         Candidate turned = candidate(configuration, {cost, key});
-        double judged = cost / 8.0;
+        const auto symbols = configuration.scorer->plainSymbols(key);
+        double judged = paddedBits(*request.model, symbols);
         if (request.judge != nullptr) {
-            judged += request.judge->penaltyBits(configuration.scorer->plainSymbols(key),
-                                                 request.model->withSpaces());
+            judged += request.judge->penaltyBits(symbols, request.model->withSpaces());
         }
         turns.emplace_back(judged, std::move(turned));
     }
