@@ -59,6 +59,9 @@ public:
     static BreakResult run(const BreakRequest& request);
 
     static std::vector<int> fittingSides(std::size_t length);
+    // The sides to search for a text length: the given ones (empty: every fitting side).
+    // Throws std::invalid_argument as run() does for an empty text or a length no side fits.
+    static std::vector<int> sidesToSearch(std::size_t length, const std::vector<int>& given);
     // The candidate's grille in the key form that decrypt and show take.
     static std::string keyText(const Candidate& candidate);
     // Whether a ciphertext was written with word spaces (it holds characters besides letters).

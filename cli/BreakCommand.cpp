@@ -115,7 +115,6 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
     JsonOutput::write(std::cout, Json{{"language", language},
                                       {"candidates", candidates},
                                       {"keys_tried", result.keysTried},
-                                      {"seconds", result.seconds},
                                       {"interrupted", result.interrupted},
                                       {"timed_out", result.timedOut}});
 }
