@@ -155,24 +155,25 @@ bool Breaker::hasWordSpaces(const std::u32string& ciphertext) {
     return CellSymbols::hasNonLetters(ciphertext);
 }
 
-BreakResult Breaker::run(const BreakRequest& request) {
-    const std::size_t length = request.ciphertext.size();
+std::vector<int> Breaker::sidesToSearch(std::size_t length, const std::vector<int>& given) {
     if (length == 0) {
         throw std::invalid_argument("the ciphertext is empty");
     }
-    std::vector<int> sides = request.sides.empty() ? fittingSides(length) : request.sides;
+    std::vector<int> sides = given.empty() ? fittingSides(length) : given;
     std::erase_if(sides, [&](int side) {
         const auto block = static_cast<std::size_t>(side * side);
         return side < 2 || side > 100 || length % block != 0;
     });
     if (sides.empty()) {
         throw std::invalid_argument(
-            request.sides.empty()
-                ? "no grille side fits " + std::to_string(length) +
-                      " characters (the length must be a multiple of side x side)"
-                : "the side does not fit " + std::to_string(length) +
-                      " characters (the length must be a multiple of side x side)");
+            (given.empty() ? "no grille side fits " : "the side does not fit ") +
+            std::to_string(length) + " characters (the length must be a multiple of side x side)");
     }
+    return sides;
+}
+
+BreakResult Breaker::run(const BreakRequest& request) {
+    const std::vector<int> sides = sidesToSearch(request.ciphertext.size(), request.sides);
     const unsigned threads =
         request.threads != 0 ? request.threads : std::max(1U, std::thread::hardware_concurrency());
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);

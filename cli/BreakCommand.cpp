@@ -153,8 +153,11 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32str
 
 void run(const BreakOptions& options) {
     const std::u32string ciphertext = cipher::decodeUtf8(TextInput::read(options.text, std::cin));
-    if (ciphertext.empty()) {
-        throw InputError("the ciphertext is empty");
+    try {
+        breaker::Breaker::sidesToSearch(
+            ciphertext.size(), options.side ? std::vector<int>{*options.side} : std::vector<int>{});
+    } catch (const std::invalid_argument& error) {
+        throw InputError(error.what());
     }
     const Models models = loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
     breaker::BreakRequest request = makeRequest(options, ciphertext);
