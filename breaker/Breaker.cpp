@@ -24,6 +24,8 @@ struct Configuration {
 
 // Keys kept per configuration: enough for the output and the four turns of the best key.
 constexpr std::size_t kKeep = 16;
+// Keys whose quarter turns are judged again.
+constexpr std::size_t kJudged = 3;
 // Quarter turns whose judged costs differ by less than this many bits are all shown.
 constexpr double kCloseBits = 3.0;
 
@@ -51,6 +53,8 @@ std::vector<Configuration> configurations(const BreakRequest& request,
     }
     return result;
 }
+
+using Found = std::pair<const Configuration*, Candidate>;
 
 Candidate candidate(const Configuration& configuration, const ScoredKey& scored) {
     Candidate result;
@@ -95,35 +99,81 @@ double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& s
     return best;
 }
 
-// Re-ranks the four quarter turns of the best candidate with the judge's word evidence and
-// marks them when they stay close; the turns lead the list, best first.
-std::vector<Candidate> judgeTurns(const BreakRequest& request, const Configuration& configuration,
-                                  const Candidate& best, std::vector<Candidate> others) {
-    std::vector<std::pair<double, Candidate>> turns;
-    std::vector<std::uint16_t> order;
+struct Judged {
+    double bits;
+    Candidate candidate;
+};
+
+bool isTurnOf(const Candidate& a, const Candidate& b) {
     for (int quarter = 0; quarter < 4; ++quarter) {
-        const Key key = GrilleLayout::turned(best.key, quarter);
-        const std::uint32_t cost = configuration.scorer->cost(key, order);
-        Candidate turned = candidate(configuration, {cost, key});
-        const auto symbols = configuration.scorer->plainSymbols(key);
-        double judged = paddedBits(*request.model, symbols);
-        if (request.judge != nullptr) {
-            judged += request.judge->penaltyBits(symbols, request.model->withSpaces());
+        Candidate turned = b;
+        turned.key = GrilleLayout::turned(b.key, quarter);
+        if (sameGrille(a, turned)) {
+            return true;
         }
-        turns.emplace_back(judged, std::move(turned));
     }
-    std::stable_sort(turns.begin(), turns.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    const bool close = turns[1].first - turns[0].first < kCloseBits;
+    return false;
+}
+
+// The four quarter turns of each of the kJudged best keys, judged by the model with a padding
+// tail and by the word evidence, cheapest first.
+std::vector<Judged> judgedTurns(const BreakRequest& request, const std::vector<Found>& found) {
+    std::vector<Judged> judged;
+    std::vector<std::uint16_t> order;
+    for (std::size_t i = 0; i < std::min(kJudged, found.size()); ++i) {
+        const Configuration& configuration = *found[i].first;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const Key key = GrilleLayout::turned(found[i].second.key, quarter);
+            Candidate turned =
+                candidate(configuration, {configuration.scorer->cost(key, order), key});
+            if (std::any_of(judged.begin(), judged.end(),
+                            [&](const Judged& j) { return sameGrille(j.candidate, turned); })) {
+                continue;
+            }
+            const auto symbols = configuration.scorer->plainSymbols(key);
+            double bits = paddedBits(*request.model, symbols);
+            if (request.judge != nullptr) {
+                bits += request.judge->penaltyBits(symbols, request.model->withSpaces());
+            }
+            judged.push_back({bits, std::move(turned)});
+        }
+    }
+    std::stable_sort(judged.begin(), judged.end(),
+                     [](const Judged& a, const Judged& b) { return a.bits < b.bits; });
+    return judged;
+}
+
+// The judged winner first, followed by its other quarter turns (marked) when the best of them
+// stays within kCloseBits; then the other judged keys and the rest of the search's keys.
+std::vector<Candidate> ranked(const BreakRequest& request, const std::vector<Found>& found) {
+    const std::vector<Judged> judged = judgedTurns(request, found);
+    const Candidate& winner = judged.front().candidate;
+    std::vector<const Judged*> turns;
+    for (const auto& j : judged) {
+        if (isTurnOf(j.candidate, winner)) {
+            turns.push_back(&j);
+        }
+    }
+    const bool close = turns.size() > 1 && turns[1]->bits - turns[0]->bits < kCloseBits;
     std::vector<Candidate> result;
-    for (auto& [judged, turned] : turns) {
-        turned.rotationClose = close;
-        if (close || result.empty()) {
-            result.push_back(turned);
+    auto add = [&](const Candidate& c) {
+        if (std::none_of(result.begin(), result.end(),
+                         [&](const Candidate& r) { return sameGrille(r, c); })) {
+            result.push_back(c);
         }
-        std::erase_if(others, [&](const Candidate& c) { return sameGrille(c, turned); });
+    };
+    for (const auto* turn : turns) {
+        if (close || result.empty()) {
+            add(turn->candidate);
+            result.back().rotationClose = close;
+        }
     }
-    result.insert(result.end(), others.begin(), others.end());
+    for (const auto& j : judged) {
+        add(j.candidate);
+    }
+    for (const auto& f : found) {
+        add(f.second);
+    }
     return result;
 }
 
@@ -179,7 +229,7 @@ BreakResult Breaker::run(const BreakRequest& request) {
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const auto configs = configurations(request, sides);
 
-    std::vector<std::pair<const Configuration*, Candidate>> found;
+    std::vector<Found> found;
     AnnealingSettings settings;
     settings.seed = request.seed;
     for (const auto& configuration : configs) {
@@ -203,15 +253,11 @@ BreakResult Breaker::run(const BreakRequest& request) {
         std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
             return a.second.bitsPerCharacter < b.second.bitsPerCharacter;
         });
-        std::vector<Candidate> others;
-        for (std::size_t i = 1; i < found.size(); ++i) {
-            others.push_back(found[i].second);
-        }
-        auto ranked = judgeTurns(request, *found.front().first, found.front().second, others);
+        auto candidates = ranked(request, found);
         const std::size_t turnsShown =
-            ranked.front().rotationClose ? std::min<std::size_t>(4, ranked.size()) : 1;
-        ranked.resize(std::min(ranked.size(), std::max(request.top, turnsShown)));
-        result.candidates = std::move(ranked);
+            candidates.front().rotationClose ? std::min<std::size_t>(4, candidates.size()) : 1;
+        candidates.resize(std::min(candidates.size(), std::max(request.top, turnsShown)));
+        result.candidates = std::move(candidates);
     }
     result.seconds = control.elapsed();
     return result;

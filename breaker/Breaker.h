@@ -1,7 +1,8 @@
 // Finds the grille and plaintext of a turning-grille ciphertext alone: every fitting side
 // and direction is searched (exhaustively up to 4^10 keys, by simulated annealing beyond),
-// the keys ranked by the language model's bits per character, and the best key's four
-// quarter turns judged again with word evidence (see RotationJudge).
+// the keys ranked by the language model's bits per character, and the quarter turns of the
+// best three keys judged again: with the end of the text allowed to be padding, and with word
+// evidence (see RotationJudge).
 #pragma once
 
 #include "GrilleLayout.h"
