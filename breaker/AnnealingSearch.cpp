@@ -12,20 +12,26 @@ namespace breaker {
 namespace {
 
 // Restart results in restart order and the stop rule over their completed prefix.
+struct RestartResult {
+    std::size_t scorer = 0;
+    ScoredKey scored;
+    double bits = 0; // per character, comparable across layouts
+};
+
 class RestartLedger {
 public:
-    RestartLedger(unsigned agreeing, unsigned maxRestarts)
+    RestartLedger(unsigned agreeing, std::size_t maxRestarts)
         : agreeing_(agreeing), results_(maxRestarts) {}
 
-    void record(std::uint64_t number, ScoredKey result) {
+    void record(std::uint64_t number, RestartResult result) {
         const std::lock_guard lock(mutex_);
         results_[number] = std::move(result);
         while (!done_ && prefix_ < results_.size() && results_[prefix_]) {
-            const ScoredKey& next = *results_[prefix_++];
-            if (agreement_ == 0 || next.cost < best_.cost) {
+            const RestartResult& next = *results_[prefix_++];
+            if (agreement_ == 0 || next.bits < best_.bits) {
                 best_ = next;
                 agreement_ = 1;
-            } else if (next.key == best_.key) {
+            } else if (next.scorer == best_.scorer && next.scored.key == best_.scored.key) {
                 ++agreement_;
             }
             done_ = agreement_ >= agreeing_;
@@ -35,14 +41,15 @@ public:
         const std::lock_guard lock(mutex_);
         return done_;
     }
-    // Every result of the prefix that decided the search, or of all runs when it never did.
-    RankedKeys ranked(std::size_t keep) const {
+    // Every result of the prefix that decided the search, or of all runs when it never did,
+    // ranked per layout.
+    std::vector<RankedKeys> ranked(std::size_t scorers, std::size_t keep) const {
         const std::lock_guard lock(mutex_);
-        RankedKeys ranked(keep);
+        std::vector<RankedKeys> ranked(scorers, RankedKeys(keep));
         const std::size_t end = done_ ? prefix_ : results_.size();
         for (std::size_t i = 0; i < end; ++i) {
             if (results_[i]) {
-                ranked.add(results_[i]->cost, results_[i]->key);
+                ranked[results_[i]->scorer].add(results_[i]->scored.cost, results_[i]->scored.key);
             }
         }
         return ranked;
@@ -51,9 +58,9 @@ public:
 private:
     unsigned agreeing_;
     mutable std::mutex mutex_;
-    std::vector<std::optional<ScoredKey>> results_;
+    std::vector<std::optional<RestartResult>> results_;
     std::size_t prefix_ = 0;
-    ScoredKey best_;
+    RestartResult best_;
     unsigned agreement_ = 0;
     bool done_ = false;
 };
@@ -132,9 +139,11 @@ ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& contr
     return best;
 }
 
-RankedKeys AnnealingSearch::run(const KeyScorer& scorer, SearchControl& control, unsigned threads,
-                                std::size_t keep, const AnnealingSettings& settings) {
-    RestartLedger ledger(settings.agreeing, settings.maxRestarts);
+std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>& scorers,
+                                             SearchControl& control, unsigned threads,
+                                             std::size_t keep, const AnnealingSettings& settings) {
+    const std::size_t maxRestarts = settings.maxRestarts * scorers.size();
+    RestartLedger ledger(settings.agreeing, maxRestarts);
     std::atomic<std::uint64_t> next{0};
     std::atomic<unsigned> running{threads};
     {
@@ -143,13 +152,16 @@ RankedKeys AnnealingSearch::run(const KeyScorer& scorer, SearchControl& control,
             workers.emplace_back([&] {
                 while (!ledger.done() && !control.shouldStop()) {
                     const std::uint64_t number = next.fetch_add(1);
-                    if (number >= settings.maxRestarts) {
+                    if (number >= maxRestarts) {
                         break;
                     }
-                    ScoredKey result = restart(scorer, control, settings, number);
-                    control.offer(LanguageModel::bitsPerSymbol(result.cost, scorer.plainLength()),
-                                  [&] { return scorer.plaintext(result.key); });
-                    ledger.record(number, std::move(result));
+                    const std::size_t which = number % scorers.size();
+                    const KeyScorer& scorer = *scorers[which];
+                    ScoredKey scored = restart(scorer, control, settings, number);
+                    const double bits =
+                        LanguageModel::bitsPerSymbol(scored.cost, scorer.plainLength());
+                    control.offer(bits, [&] { return scorer.plaintext(scored.key); });
+                    ledger.record(number, {which, std::move(scored), bits});
                 }
                 --running;
             });
@@ -159,7 +171,7 @@ RankedKeys AnnealingSearch::run(const KeyScorer& scorer, SearchControl& control,
             control.report();
         }
     }
-    return ledger.ranked(keep);
+    return ledger.ranked(scorers.size(), keep);
 }
 
 } // namespace breaker

@@ -30,8 +30,11 @@ struct AnnealingSettings {
 
 class AnnealingSearch {
 public:
-    static RankedKeys run(const KeyScorer& scorer, SearchControl& control, unsigned threads,
-                          std::size_t keep, const AnnealingSettings& settings);
+    // Searches several layouts at once, restart r on layout r mod count, and returns each
+    // layout's keys.
+    static std::vector<RankedKeys> run(const std::vector<const KeyScorer*>& scorers,
+                                       SearchControl& control, unsigned threads, std::size_t keep,
+                                       const AnnealingSettings& settings);
 
     // One restart, returning its final key and cost.
     static ScoredKey restart(const KeyScorer& scorer, SearchControl& control,

@@ -232,17 +232,28 @@ BreakResult Breaker::run(const BreakRequest& request) {
     std::vector<Found> found;
     AnnealingSettings settings;
     settings.seed = request.seed;
+    std::vector<const Configuration*> annealed;
     for (const auto& configuration : configs) {
-        if (control.shouldStop()) {
-            break;
+        if (configuration.layout->orbitCount() > ExhaustiveSearch::kMaxOrbits) {
+            annealed.push_back(&configuration);
+        } else if (!control.shouldStop()) {
+            const RankedKeys ranked =
+                ExhaustiveSearch::run(*configuration.scorer, control, threads, kKeep);
+            for (const auto& entry : ranked.entries()) {
+                found.emplace_back(&configuration, candidate(configuration, entry));
+            }
         }
-        const KeyScorer& scorer = *configuration.scorer;
-        const RankedKeys ranked =
-            scorer.layout().orbitCount() <= ExhaustiveSearch::kMaxOrbits
-                ? ExhaustiveSearch::run(scorer, control, threads, kKeep)
-                : AnnealingSearch::run(scorer, control, threads, kKeep, settings);
-        for (const auto& entry : ranked.entries()) {
-            found.emplace_back(&configuration, candidate(configuration, entry));
+    }
+    if (!annealed.empty() && !control.shouldStop()) {
+        std::vector<const KeyScorer*> scorers;
+        for (const auto* configuration : annealed) {
+            scorers.push_back(configuration->scorer.get());
+        }
+        const auto ranked = AnnealingSearch::run(scorers, control, threads, kKeep, settings);
+        for (std::size_t i = 0; i < annealed.size(); ++i) {
+            for (const auto& entry : ranked[i].entries()) {
+                found.emplace_back(annealed[i], candidate(*annealed[i], entry));
+            }
         }
     }
     BreakResult result;

@@ -77,8 +77,8 @@ uncovers 36 of 36 cells (complete)
 CAT_CIPHER = ("DWIEA   SRCKMAHUFLEATNZA  ESDEOFEMT FXAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")
 CAT_BROKEN = (b"1. 1.578 bits/char  side 6  key 010203123  clockwise\n"
               b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
-              b"2. 2.970 bits/char  side 6  key 003132012  clockwise\n"
-              b"   DWARMEN SIE  KATZESCHLAEFT  AUF DOEMFXXXXXXXXAXXXXXXXXXXXXXXXXXXXXXXXXXX\n")
+              b"2. 2.436 bits/char  side 6  key 303132012  clockwise\n"
+              b"   WARMEN SODIE KATZE SCHLAEFT AUF DEM XXXXXXXXXFAXXXXXXXXXXXXXXXXXXXXXXXXX\n")
 CAT_JSON = b"""{
   "language": "de",
   "candidates": [
