@@ -3,7 +3,8 @@
 // with word spaces and half letters only, each encrypted with its own random complete grille
 // in a random direction, breaks them with the side and direction unknown, and prints how many
 // came out right first, how many right up to a quarter turn, and the median and worst times.
-// Finally it prints keys scored per second on one core for each side.
+// Times are wall-clock; the CPU columns add up the time of all threads, a figure that a
+// busy machine does not inflate. Finally it prints keys scored per second on one core.
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
 #include "BlockCipher.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -107,7 +109,14 @@ struct Row {
     int first = 0;
     int upToTurn = 0;
     std::vector<double> seconds;
+    std::vector<double> cpuSeconds; // process CPU time, all threads
 };
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 bool isQuarterTurnOf(const std::u32string& found, const std::u32string& truth) {
     const std::size_t quarter = truth.size() / 4;
@@ -140,7 +149,9 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
     request.seed = seed;
     request.timeLimitSeconds = 60;
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = processCpuSeconds();
     const breaker::BreakResult result = breaker::Breaker::run(request);
+    row.cpuSeconds.push_back(processCpuSeconds() - cpuBegin);
     row.seconds.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     ++row.cases;
@@ -153,10 +164,13 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
 
 void printRow(const std::string& language, int side, Row& row) {
     std::sort(row.seconds.begin(), row.seconds.end());
+    std::sort(row.cpuSeconds.begin(), row.cpuSeconds.end());
     const double median = row.seconds[row.seconds.size() / 2];
-    std::printf("| %2d | %4d | %s | %3d | %5.1f %% | %5.1f %% | %7.3f s | %7.3f s |\n", side,
-                side * side, language.c_str(), row.cases, 100.0 * row.first / row.cases,
-                100.0 * row.upToTurn / row.cases, median, row.seconds.back());
+    std::printf("| %2d | %4d | %s | %3d | %5.1f %% | %5.1f %% | %7.3f s | %7.3f s | %7.3f s | "
+                "%7.3f s |\n",
+                side, side * side, language.c_str(), row.cases, 100.0 * row.first / row.cases,
+                100.0 * row.upToTurn / row.cases, median, row.seconds.back(),
+                row.cpuSeconds[row.cpuSeconds.size() / 2], row.cpuSeconds.back());
     std::fflush(stdout);
 }
 
