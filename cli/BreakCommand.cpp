@@ -152,6 +152,8 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32str
 }
 
 void run(const BreakOptions& options) {
+    interruptRequested.store(false);
+    const auto previous = std::signal(SIGINT, onInterrupt);
     const std::u32string ciphertext = cipher::decodeUtf8(TextInput::read(options.text, std::cin));
     try {
         breaker::Breaker::sidesToSearch(
@@ -166,8 +168,6 @@ void run(const BreakOptions& options) {
     ProgressLine progress(std::cerr, !options.quiet);
     request.onProgress = [&progress](const breaker::Progress& p) { progress.update(p); };
 
-    interruptRequested.store(false);
-    const auto previous = std::signal(SIGINT, onInterrupt);
     breaker::BreakResult result;
     try {
         result = breaker::Breaker::run(request);
