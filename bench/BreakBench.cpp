@@ -203,8 +203,9 @@ int main(int argc, char** argv) {
     const Settings settings = parseArguments(argc, argv);
     const auto directory = breaker::ModelDirectory::find();
     std::printf(
-        "| side | letters | lang | cases | right first | right up to a turn | median | worst |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+        "| side | letters | lang | cases | right first | right up to a turn | median | worst "
+        "| median CPU | worst CPU |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& language : settings.languages) {
         const HeldOut heldOut = readHeldOut(directory.parent_path().parent_path().string() +
                                             "/langmodel/held-out-" + language + ".txt");
