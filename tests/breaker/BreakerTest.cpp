@@ -66,7 +66,7 @@ TEST_P(FixedCase, BreaksToThePlaintext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedCase, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
 
 TEST(ExhaustiveSearch, FindsTheKeyOfEveryFourByFourGrille) {
     const std::u32string plaintext = U"WIRKOMMENMORGEN";
@@ -170,6 +170,6 @@ TEST_P(BreakError, IsRefusedWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, BreakError, testing::ValuesIn(kErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace

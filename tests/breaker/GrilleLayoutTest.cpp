@@ -52,6 +52,6 @@ TEST_P(LayoutAgainstCipher, ReadingOrderIsThePermutationOfTheKeyText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutAgainstCipher, testing::ValuesIn(kLayouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace

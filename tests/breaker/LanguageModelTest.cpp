@@ -58,7 +58,7 @@ TEST_P(ModelOnText, OwnLanguageScoresBetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ModelOnText, testing::ValuesIn(kTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
 
 TEST(LanguageModel, RefusesAFileThatIsNoModel) {
     EXPECT_THROW(breaker::LanguageModel(std::string(MORVALIT_MODEL_DIR) + "/../../CMakeCache.txt"),
