@@ -166,9 +166,11 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
                 --running;
             });
         }
-        while (running.load() > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            control.report();
+        for (unsigned tick = 1; running.load() > 0; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (tick % 10 == 0) {
+                control.report();
+            }
         }
     }
     return ledger.ranked(scorers.size(), keep);

@@ -48,13 +48,18 @@ RankedKeys ExhaustiveSearch::run(const KeyScorer& scorer, SearchControl& control
     std::vector<RankedKeys> results(threads, RankedKeys(kScreened));
     {
         std::vector<std::jthread> workers;
+        std::atomic<unsigned> running{threads};
         for (unsigned t = 0; t < threads; ++t) {
-            workers.emplace_back(
-                [&, t] { searchChunks(scorer, control, next, total, results[t]); });
+            workers.emplace_back([&, t] {
+                searchChunks(scorer, control, next, total, results[t]);
+                --running;
+            });
         }
-        while (next.load() < total && !control.shouldStop()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            control.report();
+        for (unsigned tick = 1; running.load() > 0; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (tick % 10 == 0) {
+                control.report();
+            }
         }
     }
     RankedKeys merged(keep);

@@ -2,7 +2,9 @@
 // stop conditions, reproducibility and the errors a user sees.
 #include "Breaker.h"
 #include "BreakerFixture.h"
+#include "ExhaustiveSearch.h"
 #include "GrilleText.h"
+#include "KeyScorer.h"
 
 #include <gtest/gtest.h>
 
@@ -70,18 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedCase, testing::ValuesIn(kCases),
 
 TEST(ExhaustiveSearch, FindsTheKeyOfEveryFourByFourGrille) {
     const std::u32string plaintext = U"WIRKOMMENMORGEN";
+    const breaker::GrilleLayout layout(4, true);
     for (int number = 0; number < 256; ++number) {
-        std::string key;
+        breaker::Candidate truth;
+        truth.side = 4;
         for (int orbit = 0; orbit < 4; ++orbit) {
-            key.push_back(static_cast<char>('0' + ((number >> (2 * orbit)) & 3)));
+            truth.key.push_back(static_cast<std::uint8_t>((number >> (2 * orbit)) & 3));
         }
-        auto breakRequest = request(breaker_test::encryptWithKey(key, true, plaintext), "de");
-        breakRequest.sides = {4};
-        breakRequest.clockwise = true;
-        breakRequest.threads = 1;
-        const auto result = breaker::Breaker::run(breakRequest);
-        ASSERT_FALSE(result.candidates.empty());
-        EXPECT_EQ(breaker::Breaker::keyText(result.candidates.front()), key);
+        const std::string key = breaker::Breaker::keyText(truth);
+        const std::u32string ciphertext = breaker_test::encryptWithKey(key, true, plaintext);
+        const breaker::KeyScorer scorer(layout, true, breaker_test::model("de", false), ciphertext,
+                                        U"");
+        breaker::SearchControl control(nullptr, 0, nullptr);
+        const auto ranked = breaker::ExhaustiveSearch::run(scorer, control, 1, 1);
+        ASSERT_FALSE(ranked.empty());
+        EXPECT_EQ(ranked.best().key, truth.key) << key;
     }
 }
 
