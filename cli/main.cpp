@@ -1,6 +1,7 @@
 // morvalit-cli: the turning-grille cipher on the command line. Each subcommand registers itself
 // with one call.
 
+#include "BreakCommand.h"
 #include "CommandRunner.h"
 #include "DecryptCommand.h"
 #include "EncryptCommand.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     cli::addDecryptCommand(app);
     cli::addShowCommand(app);
     cli::addRandomCommand(app);
+    cli::addBreakCommand(app);
 
     return cli::CommandRunner::run(app, argc, argv, std::cerr);
 }

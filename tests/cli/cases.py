@@ -73,6 +73,30 @@ key: 010203123
 uncovers 36 of 36 cells (complete)
 """
 
+# A German sentence through the standard grille in two blocks, padded with X.
+CAT_CIPHER = ("DWIEA   SRCKMAHUFLEATNZA  ESDEOFEMT FXAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")
+CAT_BROKEN = (b"1. 1.578 bits/char  side 6  key 010203123  clockwise\n"
+              b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+              b"2. 2.436 bits/char  side 6  key 303132012  clockwise\n"
+              b"   WARMEN SODIE KATZE SCHLAEFT AUF DEM XXXXXXXXXFAXXXXXXXXXXXXXXXXXXXXXXXXX\n")
+CAT_JSON = b"""{
+  "language": "de",
+  "candidates": [
+    {
+      "text": "DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+      "key": "010203123",
+      "side": 6,
+      "direction": "clockwise",
+      "bits_per_char": 1.578125,
+      "turn_uncertain": false
+    }
+  ],
+  "keys_tried": 262144,
+  "interrupted": false,
+  "timed_out": false
+}
+"""
+
 CASES = [
     # Encrypting
     Case("encrypt-standard-grille", ["encrypt", "--standard", "--pad", "X", STANDARD_TEXT],
@@ -191,4 +215,23 @@ CASES = [
                           b"grille\n" + HINT),
     Case("bad-color", ["show", "--standard", "--color", "sometimes"], status=2,
          stderr=b"morvalit-cli: --color: sometimes not in {auto,always,never}\n" + HINT),
+    # Breaking a ciphertext alone
+    Case("break-two-blocks", ["break", "--size", "6", "--direction", "cw", "--top", "2", "--quiet",
+                              CAT_CIPHER], stdout=CAT_BROKEN),
+    Case("break-every-side-and-direction", ["break", "--top", "1"], stdin=CAT_CIPHER.encode(),
+         stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
+    Case("break-json", ["break", "--size", "6", "--direction", "cw", "--top", "1", "--json",
+                        CAT_CIPHER], stdout=CAT_JSON),
+    Case("break-empty-text", ["break", ""], status=1,
+         stderr=b"morvalit-cli: the ciphertext is empty\n"),
+    Case("break-no-side-fits", ["break", "ABCDEFG"], status=1,
+         stderr=b"morvalit-cli: no grille side fits 7 characters (the length must be a multiple "
+                b"of side x side)\n"),
+    Case("break-given-side-does-not-fit", ["break", "--size", "3", "ABCDEFGHIJKLMNOP"], status=1,
+         stderr=b"morvalit-cli: the side does not fit 16 characters (the length must be a "
+                b"multiple of side x side)\n"),
+    Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=1,
+         stderr=b"morvalit-cli: unknown language 'fr' (known: de, en)\n"),
+    Case("break-top-zero", ["break", "--top", "0", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --top: Value 0 not in range 1 to 100\n" + HINT),
 ]

@@ -1,0 +1,231 @@
+// Measures the breaker on held-out text (the tenth of the fortunes the models never saw).
+// For each language and side it makes cases from random places of the held-out text, half
+// with word spaces and half letters only, each encrypted with its own random complete grille
+// in a random direction, breaks them with the side and direction unknown, and prints how many
+// came out right first, how many right up to a quarter turn, and the median and worst times.
+// Times are wall-clock; the CPU columns add up the time of all threads, a figure that a
+// busy machine does not inflate. Finally it prints keys scored per second on one core.
+//
+//   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
+#include "BlockCipher.h"
+#include "Breaker.h"
+#include "GrilleLayout.h"
+#include "KeyScorer.h"
+#include "LetterFolding.h"
+#include "ModelDirectory.h"
+#include "Permutation.h"
+#include "RandomGrille.h"
+#include "RotationJudge.h"
+#include "SplitMix64.h"
+#include "Utf8.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Settings {
+    int cases = 40;
+    int bigCases = 6; // for sides 16 and 20
+    unsigned threads = 2;
+    std::vector<int> sides = {6, 8, 10, 12, 16, 20};
+    std::vector<std::string> languages = {"de", "en"};
+};
+
+std::vector<int> parseInts(const std::string& list) {
+    std::vector<int> values;
+    std::stringstream stream(list);
+    for (std::string item; std::getline(stream, item, ',');) {
+        values.push_back(std::stoi(item));
+    }
+    return values;
+}
+
+std::vector<std::string> parseWords(const std::string& list) {
+    std::vector<std::string> values;
+    std::stringstream stream(list);
+    for (std::string item; std::getline(stream, item, ',');) {
+        values.push_back(item);
+    }
+    return values;
+}
+
+Settings parseArguments(int argc, char** argv) {
+    Settings settings;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--cases") {
+            settings.cases = std::stoi(value);
+        } else if (name == "--big-cases") {
+            settings.bigCases = std::stoi(value);
+        } else if (name == "--threads") {
+            settings.threads = static_cast<unsigned>(std::stoul(value));
+        } else if (name == "--sides") {
+            settings.sides = parseInts(value);
+        } else if (name == "--langs") {
+            settings.languages = parseWords(value);
+        }
+    }
+    return settings;
+}
+
+// The held-out fortunes as one text in both forms: capitals with single word spaces, and
+// letters only.
+struct HeldOut {
+    std::u32string spaced;
+    std::u32string letters;
+};
+
+HeldOut readHeldOut(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::u32string text = cipher::decodeUtf8(buffer.str());
+    HeldOut heldOut;
+    for (const char32_t c : text) {
+        const bool space = c == U' ' || c == U'\n' || c == U'\t' || c == U'%';
+        if (space) {
+            if (!heldOut.spaced.empty() && heldOut.spaced.back() != U' ') {
+                heldOut.spaced.push_back(U' ');
+            }
+        } else {
+            heldOut.spaced += cipher::foldToLetters(std::u32string(1, c));
+        }
+    }
+    heldOut.letters = cipher::foldToLetters(text);
+    return heldOut;
+}
+
+struct Row {
+    int cases = 0;
+    int first = 0;
+    int upToTurn = 0;
+    std::vector<double> seconds;
+    std::vector<double> cpuSeconds; // process CPU time, all threads
+};
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+bool isQuarterTurnOf(const std::u32string& found, const std::u32string& truth) {
+    const std::size_t quarter = truth.size() / 4;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (found == truth.substr(k * quarter) + truth.substr(0, k * quarter)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void runCase(const Settings& settings, const HeldOut& heldOut,
+             const breaker::LanguageModel& spacedModel, const breaker::LanguageModel& lettersModel,
+             const breaker::RotationJudge& judge, int side, std::uint64_t seed, bool withSpaces,
+             Row& row) {
+    cipher::SplitMix64 random(seed);
+    const std::u32string& source = withSpaces ? heldOut.spaced : heldOut.letters;
+    const auto length = static_cast<std::size_t>(side * side);
+    const std::size_t start = random.below(source.size() - length);
+    const std::u32string plaintext = source.substr(start, length);
+    const auto direction =
+        random.below(2) == 0 ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
+    const cipher::Permutation permutation(cipher::randomGrille(side, random.next()), direction);
+    breaker::BreakRequest request;
+    request.ciphertext = cipher::encrypt(permutation, plaintext, cipher::Padding::random(seed));
+    request.model =
+        breaker::Breaker::hasWordSpaces(request.ciphertext) ? &spacedModel : &lettersModel;
+    request.judge = &judge;
+    request.threads = settings.threads;
+    request.seed = seed;
+    request.timeLimitSeconds = 60;
+    const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = processCpuSeconds();
+    const breaker::BreakResult result = breaker::Breaker::run(request);
+    row.cpuSeconds.push_back(processCpuSeconds() - cpuBegin);
+    row.seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    ++row.cases;
+    if (!result.candidates.empty()) {
+        const std::u32string& found = result.candidates.front().plaintext;
+        row.first += found == plaintext ? 1 : 0;
+        row.upToTurn += isQuarterTurnOf(found, plaintext) ? 1 : 0;
+    }
+}
+
+void printRow(const std::string& language, int side, Row& row) {
+    std::sort(row.seconds.begin(), row.seconds.end());
+    std::sort(row.cpuSeconds.begin(), row.cpuSeconds.end());
+    const double median = row.seconds[row.seconds.size() / 2];
+    std::printf("| %2d | %4d | %s | %3d | %5.1f %% | %5.1f %% | %7.3f s | %7.3f s | %7.3f s | "
+                "%7.3f s |\n",
+                side, side * side, language.c_str(), row.cases, 100.0 * row.first / row.cases,
+                100.0 * row.upToTurn / row.cases, median, row.seconds.back(),
+                row.cpuSeconds[row.cpuSeconds.size() / 2], row.cpuSeconds.back());
+    std::fflush(stdout);
+}
+
+void printKeyRates(const breaker::LanguageModel& model, const std::vector<int>& sides) {
+    std::printf("\nkeys scored per second on one core (one block, letters-only model):\n");
+    for (const int side : sides) {
+        const breaker::GrilleLayout layout(side, true);
+        const std::u32string cells(layout.blockSize(), U'E');
+        const breaker::KeyScorer scorer(layout, true, model, cells, U"");
+        cipher::SplitMix64 random(7);
+        breaker::Key key(layout.orbitCount());
+        std::vector<std::uint16_t> order;
+        std::uint64_t sink = 0;
+        const int rounds = 200000;
+        const auto begin = std::chrono::steady_clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            key[random.below(key.size())] = static_cast<std::uint8_t>(random.below(4));
+            sink += scorer.cost(key, order);
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        std::printf("  side %2d: %10.0f keys/s (%llu)\n", side, rounds / seconds,
+                    static_cast<unsigned long long>(sink % 10));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Settings settings = parseArguments(argc, argv);
+    const auto directory = breaker::ModelDirectory::find();
+    std::printf(
+        "| side | letters | lang | cases | right first | right up to a turn | median | worst "
+        "| median CPU | worst CPU |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const auto& language : settings.languages) {
+        const HeldOut heldOut = readHeldOut(directory.parent_path().parent_path().string() +
+                                            "/langmodel/held-out-" + language + ".txt");
+        const breaker::LanguageModel spaced(
+            breaker::ModelDirectory::model(directory, language, true));
+        const breaker::LanguageModel letters(
+            breaker::ModelDirectory::model(directory, language, false));
+        const breaker::RotationJudge judge(breaker::RotationJudge::wordListFor(language));
+        for (const int side : settings.sides) {
+            Row row;
+            const int cases = side >= 16 ? settings.bigCases : settings.cases;
+            for (int i = 0; i < cases; ++i) {
+                const auto seed = static_cast<std::uint64_t>(side * 100000 + i);
+                runCase(settings, heldOut, spaced, letters, judge, side, seed, i % 2 == 0, row);
+            }
+            printRow(language, side, row);
+        }
+        if (language == settings.languages.back()) {
+            printKeyRates(letters, settings.sides);
+        }
+    }
+    return 0;
+}

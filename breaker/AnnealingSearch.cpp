@@ -1,0 +1,179 @@
+#include "AnnealingSearch.h"
+
+#include "ModelFormat.h"
+#include "SplitMix64.h"
+
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace breaker {
+namespace {
+
+// Restart results in restart order and the stop rule over their completed prefix.
+struct RestartResult {
+    std::size_t scorer = 0;
+    ScoredKey scored;
+    double bits = 0; // per character, comparable across layouts
+};
+
+class RestartLedger {
+public:
+    RestartLedger(unsigned agreeing, std::size_t maxRestarts)
+        : agreeing_(agreeing), results_(maxRestarts) {}
+
+    void record(std::uint64_t number, RestartResult result) {
+        const std::lock_guard lock(mutex_);
+        results_[number] = std::move(result);
+        while (!done_ && prefix_ < results_.size() && results_[prefix_]) {
+            const RestartResult& next = *results_[prefix_++];
+            if (agreement_ == 0 || next.bits < best_.bits) {
+                best_ = next;
+                agreement_ = 1;
+            } else if (next.scorer == best_.scorer && next.scored.key == best_.scored.key) {
+                ++agreement_;
+            }
+            done_ = agreement_ >= agreeing_;
+        }
+    }
+    bool done() const {
+        const std::lock_guard lock(mutex_);
+        return done_;
+    }
+    // Every result of the prefix that decided the search, or of all runs when it never did,
+    // ranked per layout.
+    std::vector<RankedKeys> ranked(std::size_t scorers, std::size_t keep) const {
+        const std::lock_guard lock(mutex_);
+        std::vector<RankedKeys> ranked(scorers, RankedKeys(keep));
+        const std::size_t end = done_ ? prefix_ : results_.size();
+        for (std::size_t i = 0; i < end; ++i) {
+            if (results_[i]) {
+                ranked[results_[i]->scorer].add(results_[i]->scored.cost, results_[i]->scored.key);
+            }
+        }
+        return ranked;
+    }
+
+private:
+    unsigned agreeing_;
+    mutable std::mutex mutex_;
+    std::vector<std::optional<RestartResult>> results_;
+    std::size_t prefix_ = 0;
+    RestartResult best_;
+    unsigned agreement_ = 0;
+    bool done_ = false;
+};
+
+// Takes every single-digit change that lowers the cost until none does.
+void descend(const KeyScorer& scorer, Key& key, std::uint32_t& cost,
+             std::vector<std::uint16_t>& order, std::uint64_t& keys) {
+    bool improved = true;
+    while (improved) {
+        improved = false;
+        for (auto& digit : key) {
+            const std::uint8_t original = digit;
+            std::uint8_t bestDigit = original;
+            for (std::uint8_t other = 0; other < 4; ++other) {
+                if (other == original) {
+                    continue;
+                }
+                digit = other;
+                const std::uint32_t tried = scorer.cost(key, order);
+                ++keys;
+                if (tried < cost) {
+                    cost = tried;
+                    bestDigit = other;
+                    improved = true;
+                }
+            }
+            digit = bestDigit;
+        }
+    }
+}
+
+// A number in [0, 1) from the top 53 bits of a draw.
+double unit(cipher::SplitMix64& random) {
+    return static_cast<double>(random.next() >> 11) * 0x1.0p-53;
+}
+
+} // namespace
+
+ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& control,
+                                   const AnnealingSettings& settings, std::uint64_t number) {
+    cipher::SplitMix64 random(settings.seed + number * 0x9E3779B97F4A7C15ULL);
+    const auto orbits = static_cast<std::uint32_t>(scorer.layout().orbitCount());
+    std::vector<std::uint16_t> order;
+    Key key(orbits);
+    for (auto& digit : key) {
+        digit = static_cast<std::uint8_t>(random.below(4));
+    }
+    std::uint32_t cost = scorer.cost(key, order);
+    ScoredKey best{cost, key};
+    const std::uint64_t steps = std::uint64_t{settings.stepsPerOrbit} * orbits;
+    const double startTemperature = settings.startTemperatureBits * langmodel::kCostScale;
+    std::uint64_t keys = 0;
+    for (std::uint64_t step = 0; step < steps; ++step) {
+        if ((step & 1023) == 0 && control.shouldStop()) {
+            break;
+        }
+        const double temperature =
+            startTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
+        const auto orbit = static_cast<std::size_t>(random.below(orbits));
+        const std::uint8_t old = key[orbit];
+        key[orbit] = static_cast<std::uint8_t>((old + 1 + random.below(3)) & 3);
+        const std::uint32_t tried = scorer.cost(key, order);
+        ++keys;
+        const double delta = static_cast<double>(tried) - static_cast<double>(cost);
+        if (delta <= 0 || (temperature > 0 && unit(random) < std::exp(-delta / temperature))) {
+            cost = tried;
+            if (cost < best.cost) {
+                best = {cost, key};
+            }
+        } else {
+            key[orbit] = old;
+        }
+    }
+    descend(scorer, best.key, best.cost, order, keys);
+    control.addKeys(keys);
+    return best;
+}
+
+std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>& scorers,
+                                             SearchControl& control, unsigned threads,
+                                             std::size_t keep, const AnnealingSettings& settings) {
+    const std::size_t maxRestarts = settings.maxRestarts * scorers.size();
+    RestartLedger ledger(settings.agreeing, maxRestarts);
+    std::atomic<std::uint64_t> next{0};
+    std::atomic<unsigned> running{threads};
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                while (!ledger.done() && !control.shouldStop()) {
+                    const std::uint64_t number = next.fetch_add(1);
+                    if (number >= maxRestarts) {
+                        break;
+                    }
+                    const std::size_t which = number % scorers.size();
+                    const KeyScorer& scorer = *scorers[which];
+                    ScoredKey scored = restart(scorer, control, settings, number);
+                    const double bits =
+                        LanguageModel::bitsPerSymbol(scored.cost, scorer.plainLength());
+                    control.offer(bits, [&] { return scorer.plaintext(scored.key); });
+                    ledger.record(number, {which, std::move(scored), bits});
+                }
+                --running;
+            });
+        }
+        for (unsigned tick = 1; running.load() > 0; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (tick % 10 == 0) {
+                control.report();
+            }
+        }
+    }
+    return ledger.ranked(scorers.size(), keep);
+}
+
+} // namespace breaker

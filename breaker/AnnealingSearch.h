@@ -1,0 +1,44 @@
+// Simulated annealing over the quadrant key, with independent restarts on all threads.
+//
+// One restart starts from a random key and makes kStepsPerOrbit * orbits moves; a move gives
+// one orbit another digit, i.e. moves its four holes to the next places of the orbit. A move
+// that lowers the cost is taken; one that raises it by delta with probability exp(-delta/T),
+// T falling linearly from the starting temperature to zero. A greedy pass over every single
+// change ends the restart at a local minimum.
+//
+// Restart r draws from SplitMix64(seed + r * golden ratio), whichever thread runs it, and the
+// stop rule looks only at restarts 0..R in order: the search ends after the first R at which
+// the cheapest key among them was returned by kAgreeing restarts. So a seed gives the same
+// result on any number of threads, unless the time limit or an interrupt ends it first.
+#pragma once
+
+#include "KeyScorer.h"
+#include "RankedKeys.h"
+#include "SearchControl.h"
+
+#include <cstdint>
+
+namespace breaker {
+
+struct AnnealingSettings {
+    std::uint64_t seed = 1;
+    unsigned stepsPerOrbit = 150;
+    double startTemperatureBits = 4.0;
+    unsigned agreeing = 2;
+    unsigned maxRestarts = 2000;
+};
+
+class AnnealingSearch {
+public:
+    // Searches several layouts at once, restart r on layout r mod count, and returns each
+    // layout's keys.
+    static std::vector<RankedKeys> run(const std::vector<const KeyScorer*>& scorers,
+                                       SearchControl& control, unsigned threads, std::size_t keep,
+                                       const AnnealingSettings& settings);
+
+    // One restart, returning its final key and cost.
+    static ScoredKey restart(const KeyScorer& scorer, SearchControl& control,
+                             const AnnealingSettings& settings, std::uint64_t number);
+};
+
+} // namespace breaker

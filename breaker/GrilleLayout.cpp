@@ -1,0 +1,68 @@
+#include "GrilleLayout.h"
+
+#include <stdexcept>
+
+namespace breaker {
+
+GrilleLayout::GrilleLayout(int side, bool clockwise) : side_(side), clockwise_(clockwise) {
+    if (side < 2 || side > 100) {
+        throw std::invalid_argument("grille side out of range");
+    }
+    const auto n = static_cast<std::size_t>(side);
+    orbitOf_.assign(n * n, 0);
+    turnsOf_.assign(n * n, 0);
+    const std::size_t rows = n / 2;
+    const std::size_t columns = (n + 1) / 2;
+    orbitCount_ = rows * columns;
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            std::size_t row = r;
+            std::size_t column = c;
+            for (std::uint8_t turns = 0; turns < 4; ++turns) {
+                orbitOf_[row * n + column] = static_cast<std::uint16_t>(r * columns + c);
+                turnsOf_[row * n + column] = turns;
+                const std::size_t next = n - 1 - row; // clockwise: (row, col) -> (col, n-1-row)
+                row = column;
+                column = next;
+            }
+        }
+    }
+    if (hasCentre()) {
+        orbitOf_[(n / 2) * n + n / 2] = static_cast<std::uint16_t>(orbitCount_);
+    }
+}
+
+std::size_t GrilleLayout::readLength(bool centreOpen) const {
+    return blockSize() - (hasCentre() && !centreOpen ? 1 : 0);
+}
+
+void GrilleLayout::readingOrder(const Key& key, bool centreOpen,
+                                std::vector<std::uint16_t>& order) const {
+    const std::size_t open = hasCentre() && centreOpen ? 1 : 0;
+    order.resize(4 * orbitCount_ + open);
+    std::size_t fill[4] = {0, orbitCount_ + open, 2 * orbitCount_ + open, 3 * orbitCount_ + open};
+    const std::size_t cells = blockSize();
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const std::size_t orbit = orbitOf_[cell];
+        if (orbit == orbitCount_) {
+            if (open != 0) {
+                order[fill[0]++] = static_cast<std::uint16_t>(cell);
+            }
+            continue;
+        }
+        // the hole of position p lies p turns (in the turning direction) from the key's hole
+        const int turns = turnsOf_[cell] - key[orbit];
+        const auto position = static_cast<std::size_t>((clockwise_ ? turns : -turns) & 3);
+        order[fill[position]++] = static_cast<std::uint16_t>(cell);
+    }
+}
+
+Key GrilleLayout::turned(const Key& key, int quarterTurns) {
+    Key result(key);
+    for (auto& digit : result) {
+        digit = static_cast<std::uint8_t>((digit + quarterTurns) & 3);
+    }
+    return result;
+}
+
+} // namespace breaker

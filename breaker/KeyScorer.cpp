@@ -1,0 +1,108 @@
+#include "KeyScorer.h"
+
+#include "CellSymbols.h"
+#include "ModelFormat.h"
+
+#include <algorithm>
+
+namespace breaker {
+
+KeyScorer::KeyScorer(const GrilleLayout& layout, bool centreOpen, const LanguageModel& model,
+                     const std::u32string& cells, const std::u32string& crib)
+    : layout_(layout), centreOpen_(centreOpen), model_(model), cells_(cells),
+      blocks_(cells.size() / layout.blockSize()),
+      symbols_(CellSymbols::symbols(cells, model.withSpaces())) {
+    for (const auto symbol : CellSymbols::symbols(crib, model.withSpaces())) {
+        // spaces around a crib word say nothing about where it stands
+        if (!model.withSpaces() || symbol != langmodel::kSpace) {
+            crib_.push_back(symbol);
+        }
+    }
+}
+
+std::uint32_t KeyScorer::cost(const Key& key, std::vector<std::uint16_t>& order) const {
+    return costOfOrder<langmodel::kMaxOrder>(key, order);
+}
+
+std::uint32_t KeyScorer::quickCost(const Key& key, std::vector<std::uint16_t>& order) const {
+    return costOfOrder<kQuickOrder>(key, order);
+}
+
+template <int Order>
+std::uint32_t KeyScorer::costOfOrder(const Key& key, std::vector<std::uint16_t>& order) const {
+    layout_.readingOrder(key, centreOpen_, order);
+    std::uint32_t total = model_.withSpaces()
+                              ? textCost<langmodel::symbolCount(true), Order>(order)
+                              : textCost<langmodel::symbolCount(false), Order>(order);
+    if (!crib_.empty() && !containsCrib(order)) {
+        total += static_cast<std::uint32_t>(crib_.size()) * kCribPenaltyBits *
+                 static_cast<std::uint32_t>(langmodel::kCostScale);
+    }
+    return total;
+}
+
+// The symbol count is a constant here so that the index arithmetic needs no division.
+template <int Symbols, int Order>
+std::uint32_t KeyScorer::textCost(const std::vector<std::uint16_t>& order) const {
+    constexpr auto s = static_cast<std::size_t>(Symbols);
+    constexpr std::size_t context = langmodel::tableSize(Symbols, Order - 1);
+    const std::uint8_t* top = model_.table(Order);
+    const std::size_t blockSize = layout_.blockSize();
+    std::uint32_t total = 0;
+    std::size_t index = 0;
+    std::size_t done = 0;
+    for (std::size_t block = 0; block < blocks_; ++block) {
+        const std::uint8_t* symbols = symbols_.data() + block * blockSize;
+        for (const std::uint16_t cell : order) {
+            const std::uint8_t symbol = symbols[cell];
+            if (done < Order - 1) {
+                index = index * s + symbol;
+                total += model_.cost(static_cast<int>(++done), index);
+            } else {
+                index = (index % context) * s + symbol;
+                total += top[index];
+            }
+        }
+    }
+    return total;
+}
+
+bool KeyScorer::containsCrib(const std::vector<std::uint16_t>& order) const {
+    std::vector<std::uint8_t> text;
+    text.reserve(plainLength());
+    for (std::size_t block = 0; block < blocks_; ++block) {
+        for (const std::uint16_t cell : order) {
+            const std::uint8_t symbol = symbols_[block * layout_.blockSize() + cell];
+            if (!model_.withSpaces() || symbol != langmodel::kSpace) {
+                text.push_back(symbol);
+            }
+        }
+    }
+    return std::search(text.begin(), text.end(), crib_.begin(), crib_.end()) != text.end();
+}
+
+std::vector<std::uint8_t> KeyScorer::plainSymbols(const Key& key) const {
+    std::vector<std::uint16_t> order;
+    layout_.readingOrder(key, centreOpen_, order);
+    std::vector<std::uint8_t> text;
+    for (std::size_t block = 0; block < blocks_; ++block) {
+        for (const std::uint16_t cell : order) {
+            text.push_back(symbols_[block * layout_.blockSize() + cell]);
+        }
+    }
+    return text;
+}
+
+std::u32string KeyScorer::plaintext(const Key& key) const {
+    std::vector<std::uint16_t> order;
+    layout_.readingOrder(key, centreOpen_, order);
+    std::u32string text;
+    for (std::size_t block = 0; block < blocks_; ++block) {
+        for (const std::uint16_t cell : order) {
+            text.push_back(cells_[block * layout_.blockSize() + cell]);
+        }
+    }
+    return text;
+}
+
+} // namespace breaker

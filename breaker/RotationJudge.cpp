@@ -1,0 +1,88 @@
+#include "RotationJudge.h"
+
+#include "LetterFolding.h"
+#include "ModelFormat.h"
+#include "Utf8.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace breaker {
+namespace {
+
+constexpr std::size_t kShortestWord = 3;
+constexpr std::size_t kLongestWord = 24;
+
+} // namespace
+
+RotationJudge::RotationJudge(const std::filesystem::path& wordList) {
+    std::ifstream in(wordList);
+    if (!in) {
+        throw std::runtime_error("cannot read the word list " + wordList.string());
+    }
+    for (std::string line; std::getline(in, line);) {
+        if (line.find('\'') != std::string::npos) {
+            continue;
+        }
+        try {
+            const std::string word =
+                cipher::encodeUtf8(cipher::foldToLetters(cipher::decodeUtf8(line)));
+            if (!word.empty()) {
+                words_.insert(word);
+            }
+        } catch (const std::exception&) {
+            // a line that is not UTF-8 is no word of ours
+        }
+    }
+}
+
+std::filesystem::path RotationJudge::wordListFor(const std::string& language) {
+    return language == "de" ? "/usr/share/dict/ngerman" : "/usr/share/dict/american-english";
+}
+
+double RotationJudge::penaltyBits(const std::vector<std::uint8_t>& symbols, bool withSpaces) const {
+    std::string text;
+    for (const auto symbol : symbols) {
+        if (withSpaces) {
+            text.push_back(symbol == langmodel::kSpace ? ' ' : static_cast<char>('A' + symbol - 1));
+        } else {
+            text.push_back(static_cast<char>('A' + symbol));
+        }
+    }
+    return withSpaces ? spacedPenalty(text) : lettersPenalty(text);
+}
+
+double RotationJudge::spacedPenalty(const std::string& text) const {
+    std::vector<std::string> tokens;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        tokens.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    double penalty = 0;
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].size() >= 2 && !words_.contains(tokens[i])) {
+            penalty += kUnknownWordBits;
+        }
+    }
+    return penalty;
+}
+
+double RotationJudge::lettersPenalty(const std::string& text) const {
+    // uncovered[i]: fewest letters left uncovered in the first i letters
+    std::vector<std::size_t> uncovered(text.size() + 1, 0);
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        uncovered[i] = uncovered[i - 1] + 1;
+        for (std::size_t length = kShortestWord; length <= std::min(i, kLongestWord); ++length) {
+            if (uncovered[i - length] < uncovered[i] &&
+                words_.contains(text.substr(i - length, length))) {
+                uncovered[i] = uncovered[i - length];
+            }
+        }
+    }
+    return static_cast<double>(uncovered.back()) * kUncoveredLetterBits;
+}
+
+} // namespace breaker

@@ -1,0 +1,40 @@
+// Word evidence for telling the four quarter turns of a key apart. The turns read the same
+// four quarters in cyclic order and differ in one join: only the true order leaves every word
+// whole, a false join glues the end of the text to its start. With word spaces, each whole
+// word (not the first or last, which may be cut) that the word list lacks costs
+// kUnknownWordBits; letters only, each letter that no listed word of 3 to 24 letters covers
+// (the best cover, by dynamic programming) costs kUncoveredLetterBits.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace breaker {
+
+class RotationJudge {
+public:
+    static constexpr double kUnknownWordBits = 8.0;
+    static constexpr double kUncoveredLetterBits = 2.0;
+
+    // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman); words are folded to
+    // capitals as letters-only texts are (Ä to AE, ß to SS). Throws std::runtime_error when
+    // the file cannot be read.
+    explicit RotationJudge(const std::filesystem::path& wordList);
+
+    // Debian's word list for a language code ("de": ngerman, "en": american-english).
+    static std::filesystem::path wordListFor(const std::string& language);
+
+    // Extra cost in bits of a decryption in model symbols.
+    double penaltyBits(const std::vector<std::uint8_t>& symbols, bool withSpaces) const;
+
+private:
+    double spacedPenalty(const std::string& letters) const;
+    double lettersPenalty(const std::string& letters) const;
+
+    std::unordered_set<std::string> words_;
+};
+
+} // namespace breaker

@@ -1,0 +1,53 @@
+// The language-model file shared by the builder and the breaker: symbols, layout and costs.
+// A model file holds, for orders 1 to kMaxOrder, a dense table of one byte per n-gram: the
+// cost -log2 P(last symbol | the ones before) in steps of 1/kCostScale bit, capped at 255.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace langmodel {
+
+inline constexpr char kMagic[8] = {'M', 'V', 'L', 'M', '0', '0', '0', '1'};
+inline constexpr int kMaxOrder = 5;
+inline constexpr int kCostScale = 8;
+inline constexpr std::uint8_t kMaxCost = 255;
+
+// Symbol 0 is the word space (any run of white space, or one punctuation mark or digit);
+// symbols 1 to 26 are the letters A to Z. A letters-only model uses the letters alone and
+// numbers them 0 to 25.
+inline constexpr int kSpace = 0;
+inline constexpr int kLetters = 26;
+
+inline constexpr int symbolCount(bool withSpaces) {
+    return withSpaces ? kLetters + 1 : kLetters;
+}
+
+inline constexpr std::size_t tableSize(int symbols, int order) {
+    std::size_t size = 1;
+    for (int i = 0; i < order; ++i) {
+        size *= static_cast<std::size_t>(symbols);
+    }
+    return size;
+}
+
+// Offset of the order's table from the end of the header.
+inline constexpr std::size_t tableOffset(int symbols, int order) {
+    std::size_t offset = 0;
+    for (int k = 1; k < order; ++k) {
+        offset += tableSize(symbols, k);
+    }
+    return offset;
+}
+
+struct Header {
+    char magic[8];
+    std::uint32_t symbols;
+    std::uint32_t maxOrder;
+};
+
+// The model file name for a language code and a text form, e.g. "de-spaces.lm".
+inline constexpr const char* kSpacesSuffix = "-spaces.lm";
+inline constexpr const char* kLettersSuffix = "-letters.lm";
+
+} // namespace langmodel
