@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Telvarin.h"
+#include "ZufallsGenerator.h"
 
 #include <QImage>
 #include <QPainter>
