@@ -6,10 +6,17 @@
 // Times are wall-clock; the CPU columns add up the time of all threads, a figure that a
 // busy machine does not inflate. Finally it prints keys scored per second on one core.
 //
+// With --padded 1 each text is 1 to side letters shorter than its block, the rest random
+// capitals as encrypt pads it. With --explain 1 each miss is told on standard error: whether the
+// winner was a quarter turn of the truth, or scored better than the true key (the model's fault) or
+// worse (the search's).
+//
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
+//              [--padded 1] [--explain 1]
 #include "BlockCipher.h"
 #include "Breaker.h"
 #include "GrilleLayout.h"
+#include "GrilleText.h"
 #include "KeyScorer.h"
 #include "LetterFolding.h"
 #include "ModelDirectory.h"
@@ -37,6 +44,8 @@ struct Settings {
     unsigned threads = 2;
     std::vector<int> sides = {6, 8, 10, 12, 16, 20};
     std::vector<std::string> languages = {"de", "en"};
+    bool explain = false;
+    bool padded = false;
 };
 
 std::vector<int> parseInts(const std::string& list) {
@@ -72,6 +81,10 @@ Settings parseArguments(int argc, char** argv) {
             settings.sides = parseInts(value);
         } else if (name == "--langs") {
             settings.languages = parseWords(value);
+        } else if (name == "--padded") {
+            settings.padded = value != "0";
+        } else if (name == "--explain") {
+            settings.explain = value != "0";
         }
     }
     return settings;
@@ -128,6 +141,33 @@ bool isQuarterTurnOf(const std::u32string& found, const std::u32string& truth) {
     return false;
 }
 
+// Bits per character of the true key under the breaker's search score.
+double trueBits(const breaker::BreakRequest& request, const cipher::Grille& grille,
+                bool clockwise) {
+    const breaker::GrilleLayout layout(grille.side(), clockwise);
+    const breaker::KeyScorer scorer(layout, true, *request.model, request.ciphertext, U"");
+    breaker::Key key;
+    for (const char digit : cipher::formatKey(grille)) {
+        key.push_back(static_cast<std::uint8_t>(digit - '0'));
+    }
+    std::vector<std::uint16_t> order;
+    return breaker::LanguageModel::bitsPerSymbol(scorer.cost(key, order), scorer.plainLength());
+}
+
+void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResult& result,
+                 const cipher::Grille& grille, bool clockwise, const std::u32string& plaintext) {
+    const breaker::Candidate& best = result.candidates.front();
+    const double truth = trueBits(request, grille, clockwise);
+    const char* verdict = isQuarterTurnOf(best.plaintext, plaintext) ? "turn"
+                          : truth < best.bitsPerCharacter            ? "search"
+                                                                     : "model";
+    std::fprintf(stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict,
+                 grille.side(),
+                 breaker::Breaker::hasWordSpaces(request.ciphertext) ? "spaced " : "letters",
+                 best.bitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
+                 cipher::encodeUtf8(plaintext).c_str());
+}
+
 void runCase(const Settings& settings, const HeldOut& heldOut,
              const breaker::LanguageModel& spacedModel, const breaker::LanguageModel& lettersModel,
              const breaker::RotationJudge& judge, int side, std::uint64_t seed, bool withSpaces,
@@ -136,12 +176,17 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
     const std::u32string& source = withSpaces ? heldOut.spaced : heldOut.letters;
     const auto length = static_cast<std::size_t>(side * side);
     const std::size_t start = random.below(source.size() - length);
-    const std::u32string plaintext = source.substr(start, length);
+    // with --padded the text falls short of the block by 1 to side letters of padding
+    const std::size_t shortBy =
+        settings.padded ? 1 + random.below(static_cast<std::uint64_t>(side)) : 0;
+    const std::u32string text = source.substr(start, length - shortBy);
     const auto direction =
         random.below(2) == 0 ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
-    const cipher::Permutation permutation(cipher::randomGrille(side, random.next()), direction);
+    const cipher::Grille grille = cipher::randomGrille(side, random.next());
+    const cipher::Permutation permutation(grille, direction);
     breaker::BreakRequest request;
-    request.ciphertext = cipher::encrypt(permutation, plaintext, cipher::Padding::random(seed));
+    request.ciphertext = cipher::encrypt(permutation, text, cipher::Padding::random(seed));
+    const std::u32string plaintext = cipher::decrypt(permutation, request.ciphertext);
     request.model =
         breaker::Breaker::hasWordSpaces(request.ciphertext) ? &spacedModel : &lettersModel;
     request.judge = &judge;
@@ -159,6 +204,10 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
         const std::u32string& found = result.candidates.front().plaintext;
         row.first += found == plaintext ? 1 : 0;
         row.upToTurn += isQuarterTurnOf(found, plaintext) ? 1 : 0;
+        if (settings.explain && found != plaintext) {
+            explainMiss(request, result, grille, direction == cipher::Direction::Clockwise,
+                        plaintext);
+        }
     }
 }
 

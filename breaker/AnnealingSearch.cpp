@@ -20,8 +20,8 @@ struct RestartResult {
 
 class RestartLedger {
 public:
-    RestartLedger(unsigned agreeing, std::size_t maxRestarts)
-        : agreeing_(agreeing), results_(maxRestarts) {}
+    RestartLedger(unsigned agreeing, std::size_t patience, std::size_t maxRestarts)
+        : agreeing_(agreeing), patience_(patience), results_(maxRestarts) {}
 
     void record(std::uint64_t number, RestartResult result) {
         const std::lock_guard lock(mutex_);
@@ -30,11 +30,12 @@ public:
             const RestartResult& next = *results_[prefix_++];
             if (agreement_ == 0 || next.bits < best_.bits) {
                 best_ = next;
+                bestAt_ = prefix_;
                 agreement_ = 1;
             } else if (next.scorer == best_.scorer && next.scored.key == best_.scored.key) {
                 ++agreement_;
             }
-            done_ = agreement_ >= agreeing_;
+            done_ = agreement_ >= agreeing_ || prefix_ - bestAt_ >= patience_ + bestAt_;
         }
     }
     bool done() const {
@@ -57,9 +58,11 @@ public:
 
 private:
     unsigned agreeing_;
+    std::size_t patience_;
     mutable std::mutex mutex_;
     std::vector<std::optional<RestartResult>> results_;
     std::size_t prefix_ = 0;
+    std::size_t bestAt_ = 0; // restarts done when the best so far came
     RestartResult best_;
     unsigned agreement_ = 0;
     bool done_ = false;
@@ -143,7 +146,7 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
                                              SearchControl& control, unsigned threads,
                                              std::size_t keep, const AnnealingSettings& settings) {
     const std::size_t maxRestarts = settings.maxRestarts * scorers.size();
-    RestartLedger ledger(settings.agreeing, maxRestarts);
+    RestartLedger ledger(settings.agreeing, settings.patience * scorers.size(), maxRestarts);
     std::atomic<std::uint64_t> next{0};
     std::atomic<unsigned> running{threads};
     {

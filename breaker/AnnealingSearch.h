@@ -8,7 +8,9 @@
 //
 // Restart r draws from SplitMix64(seed + r * golden ratio), whichever thread runs it, and the
 // stop rule looks only at restarts 0..R in order: the search ends after the first R at which
-// the cheapest key among them was returned by kAgreeing restarts. So a seed gives the same
+// the cheapest key among them was returned by `agreeing` restarts, or at which the restarts
+// since the cheapest came outnumber those before it by `patience` per layout (on padded texts
+// restarts often agree on the text and differ in the padding). So a seed gives the same
 // result on any number of threads, unless the time limit or an interrupt ends it first.
 #pragma once
 
@@ -22,9 +24,10 @@ namespace breaker {
 
 struct AnnealingSettings {
     std::uint64_t seed = 1;
-    unsigned stepsPerOrbit = 150;
-    double startTemperatureBits = 4.0;
-    unsigned agreeing = 2;
+    unsigned stepsPerOrbit = 600;
+    double startTemperatureBits = 20.0;
+    unsigned agreeing = 3;
+    std::size_t patience = 16;
     unsigned maxRestarts = 2000;
 };
 

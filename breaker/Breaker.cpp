@@ -8,6 +8,8 @@
 #include "RotationJudge.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -26,6 +28,8 @@ struct Configuration {
 constexpr std::size_t kKeep = 16;
 // Keys whose quarter turns are judged again.
 constexpr std::size_t kJudged = 3;
+// What saying that a text ends in padding costs, besides naming its length.
+constexpr double kPaddingHypothesisBits = 8.0;
 // Quarter turns whose judged costs differ by less than this many bits are all shown.
 constexpr double kCloseBits = 3.0;
 
@@ -73,9 +77,12 @@ bool sameGrille(const Candidate& a, const Candidate& b) {
            a.key == b.key;
 }
 
-// The cost in bits of a decryption whose end may be padding: the cheapest split into text,
-// scored by the model, and a tail of padding, scored as random capitals (log2 26 bits each) or,
-// when the tail repeats one character, as that character once and almost nothing after.
+// The cost in bits of a decryption whose end may be padding: the cheaper of the whole text
+// scored by the model and the best split into text and a padding tail. Saying that there is
+// padding, and how long, costs kPaddingHypothesisBits + log2(length) bits: a rare word ending
+// the text must not pass for padding. The tail is random capitals (log2 26
+// bits each, no word space among them) or one character repeated (that character once and
+// almost nothing after).
 double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& symbols) {
     constexpr double kRandomCapitalBits = 4.7;
     constexpr double kRepeatBits = 0.1;
@@ -84,17 +91,25 @@ double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& s
     for (const auto cost : costs) {
         text += cost / static_cast<double>(langmodel::kCostScale);
     }
+    const double hypothesis =
+        kPaddingHypothesisBits + std::log2(static_cast<double>(symbols.size()));
     double best = text;
+    bool capitals = true;     // the tail holds no word space
     std::size_t repeated = 0; // length of the run of equal symbols ending the text
     for (std::size_t tail = 1; tail < symbols.size(); ++tail) {
         const std::size_t at = symbols.size() - tail;
         text -= costs[at] / static_cast<double>(langmodel::kCostScale);
+        capitals = capitals && !(model.withSpaces() && symbols[at] == langmodel::kSpace);
         repeated = symbols[at] == symbols.back() && repeated + 1 == tail ? tail : repeated;
-        const double random = static_cast<double>(tail) * kRandomCapitalBits;
-        const double fill = repeated == tail
-                                ? kRandomCapitalBits + kRepeatBits * static_cast<double>(tail - 1)
-                                : random;
-        best = std::min(best, text + std::min(random, fill));
+        double padding = std::numeric_limits<double>::infinity();
+        if (capitals) {
+            padding = static_cast<double>(tail) * kRandomCapitalBits;
+        }
+        if (repeated == tail) {
+            padding =
+                std::min(padding, kRandomCapitalBits + kRepeatBits * static_cast<double>(tail - 1));
+        }
+        best = std::min(best, text + hypothesis + padding);
     }
     return best;
 }

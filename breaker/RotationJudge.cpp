@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kShortestWord = 3;
 constexpr std::size_t kLongestWord = 24;
+// Letters at either end of a text without word spaces that may be a word's cut-off part.
+constexpr std::size_t kCutWordLetters = 8;
 
 } // namespace
 
@@ -50,7 +52,34 @@ double RotationJudge::penaltyBits(const std::vector<std::uint8_t>& symbols, bool
             text.push_back(static_cast<char>('A' + symbol));
         }
     }
-    return withSpaces ? spacedPenalty(text) : lettersPenalty(text);
+    return (withSpaces ? spacedPenalty(text) : lettersPenalty(text)) +
+           gluedPenalty(text, withSpaces);
+}
+
+double RotationJudge::gluedPenalty(const std::string& text, bool withSpaces) const {
+    const std::size_t firstSpace = text.find(' ');
+    if (text.size() < 2 * kLongestWord || (withSpaces && firstSpace == std::string::npos)) {
+        return 0;
+    }
+    const std::size_t head = withSpaces ? firstSpace : kLongestWord;
+    const std::size_t tail = withSpaces ? text.size() - text.find_last_of(' ') - 1 : kLongestWord;
+    if (head == 0 || tail == 0) {
+        return 0; // the ends meet at a word space
+    }
+    const std::string glued = text.substr(text.size() - tail) + text.substr(0, head);
+    std::size_t longest = 0;
+    for (std::size_t begin = 0; begin < tail; ++begin) {
+        for (std::size_t end = tail + 1; end <= glued.size(); ++end) {
+            const bool whole = !withSpaces || (begin == 0 && end == glued.size());
+            if (whole && end - begin > longest &&
+                words_.contains(glued.substr(begin, end - begin))) {
+                longest = end - begin;
+            }
+        }
+    }
+    return longest > kGluedWordFree
+               ? static_cast<double>(longest - kGluedWordFree) * kGluedLetterBits
+               : 0.0;
 }
 
 double RotationJudge::spacedPenalty(const std::string& text) const {
@@ -71,10 +100,12 @@ double RotationJudge::spacedPenalty(const std::string& text) const {
 }
 
 double RotationJudge::lettersPenalty(const std::string& text) const {
-    // uncovered[i]: fewest letters left uncovered in the first i letters
-    std::vector<std::size_t> uncovered(text.size() + 1, 0);
-    for (std::size_t i = 1; i <= text.size(); ++i) {
-        uncovered[i] = uncovered[i - 1] + 1;
+    // uncovered[i]: fewest letters left uncovered in the first i letters; the letters before
+    // the first word and after the last may belong to words cut at the text's ends
+    const std::size_t n = text.size();
+    std::vector<std::size_t> uncovered(n + 1, 0);
+    for (std::size_t i = 1; i <= n; ++i) {
+        uncovered[i] = i <= kCutWordLetters ? 0 : uncovered[i - 1] + 1;
         for (std::size_t length = kShortestWord; length <= std::min(i, kLongestWord); ++length) {
             if (uncovered[i - length] < uncovered[i] &&
                 words_.contains(text.substr(i - length, length))) {
@@ -82,7 +113,10 @@ double RotationJudge::lettersPenalty(const std::string& text) const {
             }
         }
     }
-    return static_cast<double>(uncovered.back()) * kUncoveredLetterBits;
+    const std::size_t from = n - std::min(n, kCutWordLetters);
+    const std::size_t fewest =
+        *std::min_element(uncovered.begin() + static_cast<long>(from), uncovered.end());
+    return static_cast<double>(fewest) * kUncoveredLetterBits;
 }
 
 } // namespace breaker

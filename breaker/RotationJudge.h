@@ -3,7 +3,11 @@
 // whole, a false join glues the end of the text to its start. With word spaces, each whole
 // word (not the first or last, which may be cut) that the word list lacks costs
 // kUnknownWordBits; letters only, each letter that no listed word of 3 to 24 letters covers
-// (the best cover, by dynamic programming) costs kUncoveredLetterBits.
+// (the best cover, by dynamic programming) costs kUncoveredLetterBits, except up to eight
+// letters at either end, which may be part of a cut word. The end glued to the start is a
+// join only a false turn makes whole: a listed word longer than kGluedWordFree letters across
+// it costs kGluedLetterBits per letter beyond (with word spaces, the last word glued to the
+// first must be that word).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +22,8 @@ class RotationJudge {
 public:
     static constexpr double kUnknownWordBits = 8.0;
     static constexpr double kUncoveredLetterBits = 2.0;
+    static constexpr std::size_t kGluedWordFree = 4;
+    static constexpr double kGluedLetterBits = 2.0;
 
     // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman); words are folded to
     // capitals as letters-only texts are (Ä to AE, ß to SS). Throws std::runtime_error when
@@ -33,6 +39,7 @@ public:
 private:
     double spacedPenalty(const std::string& letters) const;
     double lettersPenalty(const std::string& letters) const;
+    double gluedPenalty(const std::string& text, bool withSpaces) const;
 
     std::unordered_set<std::string> words_;
 };

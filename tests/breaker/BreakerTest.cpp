@@ -1,6 +1,7 @@
 // Breaking fixed ciphertexts: short seeded cases per side, every 4x4 key, the crib, the
 // stop conditions, reproducibility and the errors a user sees.
 #include "Breaker.h"
+#include "AnnealingSearch.h"
 #include "BreakerFixture.h"
 #include "ExhaustiveSearch.h"
 #include "GrilleText.h"
@@ -108,6 +109,26 @@ TEST(AnnealingSearch, SameSeedSameResultOnAnyNumberOfThreads) {
     }
     EXPECT_EQ(found[0], found[1]);
     EXPECT_EQ(found[0], found[2]);
+}
+
+TEST(AnnealingSearch, EndsWhenRestartsStopImprovingWithoutAgreeing) {
+    // a padded text: restarts agree on the words and may differ in the padding
+    const std::u32string plaintext = U"DERFUCHSSCHLICHLEISEUMDENHUEHNERSTALLUNDWARTETEAUFDIENACHT";
+    const auto ciphertext = breaker_test::encryptWithKey("1302201331021320", true, plaintext);
+    const breaker::GrilleLayout layout(8, true);
+    const breaker::KeyScorer scorer(layout, false, breaker_test::model("de", false), ciphertext,
+                                    U"");
+    breaker::SearchControl control(nullptr, 0, {});
+    breaker::AnnealingSettings settings;
+    settings.agreeing = 1000; // never reached
+    settings.patience = 4;
+    settings.maxRestarts = 400;
+    const auto ranked = breaker::AnnealingSearch::run({&scorer}, control, 2, 4, settings);
+    const std::uint64_t oneRestart = std::uint64_t{settings.stepsPerOrbit} * layout.orbitCount();
+    EXPECT_LT(control.keysTried(), settings.maxRestarts * oneRestart);
+    ASSERT_FALSE(ranked.front().entries().empty());
+    EXPECT_EQ(scorer.plaintext(ranked.front().entries().front().key).substr(0, plaintext.size()),
+              plaintext);
 }
 
 TEST(Breaker, StopsOnInterruptWithTheBestSoFar) {

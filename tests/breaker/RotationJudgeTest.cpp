@@ -1,0 +1,51 @@
+// The word evidence between quarter turns: a right turn must cost fewer bits than a false one
+// that leaves its text equally clean inside but cuts a word at the join of end and start.
+#include "RotationJudge.h"
+#include "BreakerFixture.h"
+#include "CellSymbols.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TurnRow {
+    const char* name;
+    const char* language;
+    const char32_t* right;
+    const char32_t* wrong;
+};
+
+const TurnRow kTurns[] = {
+    // the false turn cuts EVEN|TUALLY at its ends and glues ALLEGED|AND inside
+    {"LettersWordCutAtTheEnds", "en",
+     U"ANDACCUSEDOFSHOPLIFTINGAFTERWALKINGOUTOFNEIMANMARCUSTHEYWOULDEXPECTTOBEEVENTUALLYTOLDWHATT"
+     U"HEYALLEGED",
+     U"TUALLYTOLDWHATTHEYALLEGEDANDACCUSEDOFSHOPLIFTINGAFTERWALKINGOUTOFNEIMANMARCUSTHEYWOULDEXP"
+     U"ECTTOBEEVEN"},
+    {"SpacedWordCutAtTheEnds", "en",
+     U" REWARDING STANZA IT IS TAKEN FROM I LOVED A LASS AND IS CONCERN",
+     U"A IT IS TAKEN FROM I LOVED A LASS AND IS CONCERN REWARDING STANZ"},
+    // the right turn starts and ends inside words (NI|CHT, GEGE|N), the false one glues them
+    {"LettersCutWordsAtBothEnds", "de",
+     U"CHTSCHLIEFDERHUNDUNTERDEMBAUMUNDDIEKINDERSPIELTENIMGARTENBISZUMABENDGEGE",
+     U"DIEKINDERSPIELTENIMGARTENBISZUMABENDGEGECHTSCHLIEFDERHUNDUNTERDEMBAUMUND"},
+};
+
+class Turn : public testing::TestWithParam<TurnRow> {};
+
+TEST_P(Turn, RightTurnCostsLess) {
+    const TurnRow& row = GetParam();
+    const std::u32string right(row.right);
+    const bool spaces = breaker::CellSymbols::hasNonLetters(right);
+    const auto& judge = breaker_test::judge(row.language);
+    const double rightBits =
+        judge.penaltyBits(breaker::CellSymbols::symbols(right, spaces), spaces);
+    const double wrongBits =
+        judge.penaltyBits(breaker::CellSymbols::symbols(row.wrong, spaces), spaces);
+    EXPECT_LT(rightBits, wrongBits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, Turn, testing::ValuesIn(kTurns),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+} // namespace
