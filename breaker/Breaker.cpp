@@ -29,7 +29,7 @@ constexpr std::size_t kKeep = 16;
 // Keys whose quarter turns are judged again.
 constexpr std::size_t kJudged = 3;
 // What saying that a text ends in padding costs, besides naming its length.
-constexpr double kPaddingHypothesisBits = 8.0;
+constexpr double kPaddingHypothesisBits = 20.0;
 // Quarter turns whose judged costs differ by less than this many bits are all shown.
 constexpr double kCloseBits = 3.0;
 

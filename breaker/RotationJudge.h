@@ -20,9 +20,9 @@ namespace breaker {
 
 class RotationJudge {
 public:
-    static constexpr double kUnknownWordBits = 8.0;
-    static constexpr double kUncoveredLetterBits = 2.0;
-    static constexpr std::size_t kGluedWordFree = 4;
+    static constexpr double kUnknownWordBits = 4.0;
+    static constexpr double kUncoveredLetterBits = 1.0;
+    static constexpr std::size_t kGluedWordFree = 5;
     static constexpr double kGluedLetterBits = 2.0;
 
     // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman); words are folded to
