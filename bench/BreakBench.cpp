@@ -158,7 +158,11 @@ void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResul
                  const cipher::Grille& grille, bool clockwise, const std::u32string& plaintext) {
     const breaker::Candidate& best = result.candidates.front();
     const double truth = trueBits(request, grille, clockwise);
+    const bool listed = std::any_of(
+        result.candidates.begin(), result.candidates.end(),
+        [&](const breaker::Candidate& c) { return isQuarterTurnOf(c.plaintext, plaintext); });
     const char* verdict = isQuarterTurnOf(best.plaintext, plaintext) ? "turn"
+                          : listed                                   ? "judge"
                           : truth < best.bitsPerCharacter            ? "search"
                                                                      : "model";
     std::fprintf(stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict,
