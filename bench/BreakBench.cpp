@@ -6,13 +6,14 @@
 // Times are wall-clock; the CPU columns add up the time of all threads, a figure that a
 // busy machine does not inflate. Finally it prints keys scored per second on one core.
 //
-// With --padded 1 each text is 1 to side letters shorter than its block, the rest random
+// With --whole 1 each text is whole words from a word start, padded to its block, as a message
+// is. With --padded 1 each text is 1 to side letters shorter than its block, the rest random
 // capitals as encrypt pads it. With --explain 1 each miss is told on standard error: whether the
 // winner was a quarter turn of the truth, or scored better than the true key (the model's fault) or
 // worse (the search's).
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
-//              [--padded 1] [--explain 1]
+//              [--whole 1] [--padded 1] [--explain 1]
 #include "BlockCipher.h"
 #include "Breaker.h"
 #include "GrilleLayout.h"
@@ -46,6 +47,7 @@ struct Settings {
     std::vector<std::string> languages = {"de", "en"};
     bool explain = false;
     bool padded = false;
+    bool whole = false;
 };
 
 std::vector<int> parseInts(const std::string& list) {
@@ -81,6 +83,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.sides = parseInts(value);
         } else if (name == "--langs") {
             settings.languages = parseWords(value);
+        } else if (name == "--whole") {
+            settings.whole = value != "0";
         } else if (name == "--padded") {
             settings.padded = value != "0";
         } else if (name == "--explain") {
@@ -172,6 +176,21 @@ void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResul
                  cipher::encodeUtf8(plaintext).c_str());
 }
 
+// Whole words from the first word start at or after `from`, as many as fit in `length`
+// characters, without word spaces unless asked for.
+std::u32string wholeWords(const std::u32string& spaced, std::size_t from, std::size_t length,
+                          bool withSpaces) {
+    std::size_t start = spaced.find(U' ', from);
+    start = start == std::u32string::npos ? 0 : start + 1;
+    std::u32string text = spaced.substr(start, length);
+    const std::size_t end = text.size() < length ? text.size() : text.rfind(U' ');
+    text = text.substr(0, end == std::u32string::npos ? text.size() : end);
+    if (!withSpaces) {
+        std::erase(text, U' ');
+    }
+    return text;
+}
+
 void runCase(const Settings& settings, const HeldOut& heldOut,
              const breaker::LanguageModel& spacedModel, const breaker::LanguageModel& lettersModel,
              const breaker::RotationJudge& judge, int side, std::uint64_t seed, bool withSpaces,
@@ -183,7 +202,10 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
     // with --padded the text falls short of the block by 1 to side letters of padding
     const std::size_t shortBy =
         settings.padded ? 1 + random.below(static_cast<std::uint64_t>(side)) : 0;
-    const std::u32string text = source.substr(start, length - shortBy);
+    std::u32string text = source.substr(start, length - shortBy);
+    if (settings.whole) {
+        text = wholeWords(heldOut.spaced, start, length, withSpaces);
+    }
     const auto direction =
         random.below(2) == 0 ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
     const cipher::Grille grille = cipher::randomGrille(side, random.next());
