@@ -80,9 +80,8 @@ bool sameGrille(const Candidate& a, const Candidate& b) {
 // The cost in bits of a decryption whose end may be padding: the cheaper of the whole text
 // scored by the model and the best split into text and a padding tail. Saying that there is
 // padding, and how long, costs kPaddingHypothesisBits + log2(length) bits: a rare word ending
-// the text must not pass for padding. The tail is random capitals (log2 26
-// bits each, no word space among them) or one character repeated (that character once and
-// almost nothing after).
+// the text must not pass for padding. The tail is random capitals (log2 26 bits each, no word
+// space among them) or one character repeated (that character once and almost nothing after).
 double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& symbols) {
     constexpr double kRandomCapitalBits = 4.7;
     constexpr double kRepeatBits = 0.1;
