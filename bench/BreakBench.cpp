@@ -177,16 +177,21 @@ void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResul
 }
 
 // Whole words from the first word start at or after `from`, as many as fit in `length`
-// characters, without word spaces unless asked for.
+// characters; without word spaces unless asked for, and then only letters count.
 std::u32string wholeWords(const std::u32string& spaced, std::size_t from, std::size_t length,
                           bool withSpaces) {
     std::size_t start = spaced.find(U' ', from);
     start = start == std::u32string::npos ? 0 : start + 1;
-    std::u32string text = spaced.substr(start, length);
-    const std::size_t end = text.size() < length ? text.size() : text.rfind(U' ');
-    text = text.substr(0, end == std::u32string::npos ? text.size() : end);
-    if (!withSpaces) {
-        std::erase(text, U' ');
+    std::u32string text;
+    while (start < spaced.size()) {
+        const std::size_t end = std::min(spaced.find(U' ', start), spaced.size());
+        const std::u32string word = spaced.substr(start, end - start);
+        const std::size_t gap = withSpaces && !text.empty() ? 1 : 0;
+        if (text.size() + gap + word.size() > length) {
+            return text.empty() ? word.substr(0, length) : text; // a word longer than the block
+        }
+        text += (gap != 0 ? U" " : U"") + word;
+        start = end + 1;
     }
     return text;
 }
