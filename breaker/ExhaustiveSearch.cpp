@@ -1,34 +1,80 @@
 #include "ExhaustiveSearch.h"
 
+#include <array>
+#include <limits>
 #include <thread>
 
 namespace breaker {
 namespace {
 
+// Keys per chunk: the six lowest digits, whose cells come from two tables of three digits.
 constexpr std::uint64_t kChunk = 4096;
+constexpr std::size_t kTableDigits = 3;
 // Keys per thread kept by the quick screening cost, to be ranked by the full cost.
 constexpr std::size_t kScreened = 256;
 
+using Cells = std::array<std::uint64_t, 4>; // per position, a bit set of the block's cells
+
+void addCells(Cells& to, const Cells& from) {
+    for (std::size_t p = 0; p < 4; ++p) {
+        to[p] |= from[p];
+    }
+}
+
+// The cells read, for each value of the digits [first, first + kTableDigits), by those orbits.
+std::vector<Cells> digitTable(const std::vector<GrilleLayout::PassCells>& orbits,
+                              std::size_t first) {
+    std::vector<Cells> table(std::size_t{1} << (2 * kTableDigits));
+    for (std::size_t value = 0; value < table.size(); ++value) {
+        for (std::size_t d = 0; d < kTableDigits && first + d < orbits.size(); ++d) {
+            addCells(table[value], orbits[first + d][(value >> (2 * d)) & 3]);
+        }
+    }
+    return table;
+}
+
+Key keyOf(std::uint64_t number, std::size_t orbits) {
+    Key key(orbits);
+    for (auto& digit : key) {
+        digit = static_cast<std::uint8_t>(number & 3);
+        number >>= 2;
+    }
+    return key;
+}
+
 void searchChunks(const KeyScorer& scorer, SearchControl& control, std::atomic<std::uint64_t>& next,
                   std::uint64_t total, RankedKeys& best) {
-    const std::size_t orbits = scorer.layout().orbitCount();
+    const GrilleLayout& layout = scorer.layout();
+    const std::size_t orbits = layout.orbitCount();
+    std::vector<GrilleLayout::PassCells> orbitCells;
+    for (std::size_t orbit = 0; orbit < orbits; ++orbit) {
+        orbitCells.push_back(layout.orbitPassCells(orbit));
+    }
+    const std::vector<Cells> low = digitTable(orbitCells, 0);
+    const std::vector<Cells> middle = digitTable(orbitCells, kTableDigits);
+    constexpr std::uint64_t kTableMask = (std::uint64_t{1} << (2 * kTableDigits)) - 1;
     std::vector<std::uint16_t> order;
-    Key key(orbits, 0);
     while (!control.shouldStop()) {
         const std::uint64_t first = next.fetch_add(kChunk);
         if (first >= total) {
             break;
         }
         const std::uint64_t last = std::min(first + kChunk, total);
+        Cells high{};
+        high[0] = scorer.centreOpen() ? layout.centreCell() : 0;
+        const Key firstKey = keyOf(first, orbits);
+        for (std::size_t orbit = 2 * kTableDigits; orbit < orbits; ++orbit) {
+            addCells(high, orbitCells[orbit][firstKey[orbit]]);
+        }
         for (std::uint64_t number = first; number < last; ++number) {
-            std::uint64_t rest = number;
-            for (auto& digit : key) {
-                digit = static_cast<std::uint8_t>(rest & 3);
-                rest >>= 2;
-            }
-            const std::uint32_t cost = scorer.quickCost(key, order);
-            if (best.admits(cost)) {
-                best.add(cost, key);
+            Cells cells = high;
+            addCells(cells, low[number & kTableMask]);
+            addCells(cells, middle[(number >> (2 * kTableDigits)) & kTableMask]);
+            const std::uint32_t limit = best.full() ? best.entries().back().cost
+                                                    : std::numeric_limits<std::uint32_t>::max();
+            const std::uint32_t cost = scorer.quickCost(cells, limit);
+            if (cost <= limit) {
+                best.add(cost, keyOf(number, orbits));
             }
         }
         control.addKeys(last - first);

@@ -1,7 +1,8 @@
 // Tries every key of a layout (4^orbits keys, for sides up to 6) on all threads. Keys are
 // numbered in base 4, the first orbit's digit least significant; threads take chunks of
-// numbers in turn and keep their own best keys by the quick (order-4) cost; those are ranked
-// by the full cost at the end.
+// numbers in turn. A key's cells for each position are bit sets joined from per-digit tables,
+// read in ascending order; its quick (order-4) cost stops as soon as it cannot enter the
+// thread's list of best keys, which are ranked by the full cost at the end.
 #pragma once
 
 #include "KeyScorer.h"
@@ -12,7 +13,7 @@ namespace breaker {
 
 class ExhaustiveSearch {
 public:
-    // The largest number of orbits searched exhaustively.
+    // The largest number of orbits searched exhaustively (a block of at most 64 cells).
     static constexpr std::size_t kMaxOrbits = 10;
 
     static RankedKeys run(const KeyScorer& scorer, SearchControl& control, unsigned threads,

@@ -36,6 +36,12 @@ std::size_t GrilleLayout::readLength(bool centreOpen) const {
     return blockSize() - (hasCentre() && !centreOpen ? 1 : 0);
 }
 
+// The hole of position p lies p turns (in the turning direction) from the key's hole.
+std::size_t GrilleLayout::positionOf(std::size_t cell, std::uint8_t digit) const {
+    const int turns = turnsOf_[cell] - digit;
+    return static_cast<std::size_t>((clockwise_ ? turns : -turns) & 3);
+}
+
 void GrilleLayout::readingOrder(const Key& key, bool centreOpen,
                                 std::vector<std::uint16_t>& order) const {
     const std::size_t open = hasCentre() && centreOpen ? 1 : 0;
@@ -50,11 +56,32 @@ void GrilleLayout::readingOrder(const Key& key, bool centreOpen,
             }
             continue;
         }
-        // the hole of position p lies p turns (in the turning direction) from the key's hole
-        const int turns = turnsOf_[cell] - key[orbit];
-        const auto position = static_cast<std::size_t>((clockwise_ ? turns : -turns) & 3);
-        order[fill[position]++] = static_cast<std::uint16_t>(cell);
+        order[fill[positionOf(cell, key[orbit])]++] = static_cast<std::uint16_t>(cell);
     }
+}
+
+GrilleLayout::PassCells GrilleLayout::orbitPassCells(std::size_t orbit) const {
+    if (blockSize() > 64) {
+        throw std::logic_error("bit sets of cells need a block of at most 64 cells");
+    }
+    PassCells cells{};
+    for (std::size_t cell = 0; cell < blockSize(); ++cell) {
+        if (orbitOf_[cell] != orbit) {
+            continue;
+        }
+        for (std::uint8_t digit = 0; digit < 4; ++digit) {
+            cells[digit][positionOf(cell, digit)] |= std::uint64_t{1} << cell;
+        }
+    }
+    return cells;
+}
+
+std::uint64_t GrilleLayout::centreCell() const {
+    if (blockSize() > 64) {
+        throw std::logic_error("bit sets of cells need a block of at most 64 cells");
+    }
+    const auto n = static_cast<std::size_t>(side_);
+    return hasCentre() ? std::uint64_t{1} << ((n / 2) * n + n / 2) : 0;
 }
 
 Key GrilleLayout::turned(const Key& key, int quarterTurns) {

@@ -6,6 +6,8 @@
 // (read in the first position) or closed (its cell is padding).
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <vector>
 
@@ -28,10 +30,19 @@ public:
     // Cell indices (row * side + column) in the order the key reads them.
     void readingOrder(const Key& key, bool centreOpen, std::vector<std::uint16_t>& order) const;
 
+    // For blocks of at most 64 cells: the cells an orbit's hole reads, as bit sets (bit i =
+    // cell i), indexed [digit][position]. The open centre is centreCell(), read first.
+    using PassCells = std::array<std::array<std::uint64_t, 4>, 4>;
+    PassCells orbitPassCells(std::size_t orbit) const;
+    std::uint64_t centreCell() const;
+
     // The key of the same grille turned by the given number of clockwise quarter turns.
     static Key turned(const Key& key, int quarterTurns);
 
 private:
+    // The position (0..3) in which a cell is read when its orbit's digit is given.
+    std::size_t positionOf(std::size_t cell, std::uint8_t digit) const;
+
     int side_;
     bool clockwise_;
     std::size_t orbitCount_ = 0;

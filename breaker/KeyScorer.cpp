@@ -4,6 +4,7 @@
 #include "ModelFormat.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace breaker {
 
@@ -34,11 +35,78 @@ std::uint32_t KeyScorer::costOfOrder(const Key& key, std::vector<std::uint16_t>&
     std::uint32_t total = model_.withSpaces()
                               ? textCost<langmodel::symbolCount(true), Order>(order)
                               : textCost<langmodel::symbolCount(false), Order>(order);
-    if (!crib_.empty() && !containsCrib(order)) {
-        total += static_cast<std::uint32_t>(crib_.size()) * kCribPenaltyBits *
-                 static_cast<std::uint32_t>(langmodel::kCostScale);
+    return total + cribPenalty(order);
+}
+
+std::uint32_t KeyScorer::quickCost(const std::array<std::uint64_t, 4>& passCells,
+                                   std::uint32_t limit) const {
+    const std::uint32_t total =
+        model_.withSpaces() ? passCellsCost<langmodel::symbolCount(true)>(passCells, limit)
+                            : passCellsCost<langmodel::symbolCount(false)>(passCells, limit);
+    if (crib_.empty() || total > limit) {
+        return total;
+    }
+    std::array<std::uint16_t, 64> order{};
+    std::size_t length = 0;
+    for (std::uint64_t cells : passCells) {
+        for (; cells != 0; cells &= cells - 1) {
+            order[length++] = static_cast<std::uint16_t>(std::countr_zero(cells));
+        }
+    }
+    return total + cribPenalty(std::span(order.data(), length));
+}
+
+// As textCost with kQuickOrder, the cells of each position taken in ascending order; checks
+// the limit after each position.
+template <int Symbols>
+std::uint32_t KeyScorer::passCellsCost(const std::array<std::uint64_t, 4>& passCells,
+                                       std::uint32_t limit) const {
+    constexpr auto s = static_cast<std::size_t>(Symbols);
+    constexpr std::size_t context = langmodel::tableSize(Symbols, kQuickOrder - 1);
+    const std::uint8_t* top = model_.table(kQuickOrder);
+    std::uint32_t total = 0;
+    std::size_t index = 0;
+    std::size_t done = 0;
+    for (std::size_t block = 0; block < blocks_; ++block) {
+        const std::uint8_t* symbols = symbols_.data() + block * layout_.blockSize();
+        for (std::uint64_t cells : passCells) {
+            for (; cells != 0; cells &= cells - 1) {
+                const std::uint8_t symbol = symbols[std::countr_zero(cells)];
+                if (done < kQuickOrder - 1) {
+                    index = index * s + symbol;
+                    total += model_.cost(static_cast<int>(++done), index);
+                } else {
+                    index = (index % context) * s + symbol;
+                    total += top[index];
+                }
+            }
+            if (total > limit) {
+                return total;
+            }
+        }
     }
     return total;
+}
+
+std::uint32_t KeyScorer::cribPenalty(std::span<const std::uint16_t> order) const {
+    if (crib_.empty()) {
+        return 0;
+    }
+    std::vector<std::uint8_t> text;
+    text.reserve(plainLength());
+    for (std::size_t block = 0; block < blocks_; ++block) {
+        for (const std::uint16_t cell : order) {
+            const std::uint8_t symbol = symbols_[block * layout_.blockSize() + cell];
+            if (!model_.withSpaces() || symbol != langmodel::kSpace) {
+                text.push_back(symbol);
+            }
+        }
+    }
+    const bool found =
+        std::search(text.begin(), text.end(), crib_.begin(), crib_.end()) != text.end();
+    return found ? 0
+                 : static_cast<std::uint32_t>(crib_.size()) * kCribPenaltyBits *
+                       static_cast<std::uint32_t>(langmodel::kCostScale);
 }
 
 // The symbol count is a constant here so that the index arithmetic needs no division.
@@ -65,20 +133,6 @@ std::uint32_t KeyScorer::textCost(const std::vector<std::uint16_t>& order) const
         }
     }
     return total;
-}
-
-bool KeyScorer::containsCrib(const std::vector<std::uint16_t>& order) const {
-    std::vector<std::uint8_t> text;
-    text.reserve(plainLength());
-    for (std::size_t block = 0; block < blocks_; ++block) {
-        for (const std::uint16_t cell : order) {
-            const std::uint8_t symbol = symbols_[block * layout_.blockSize() + cell];
-            if (!model_.withSpaces() || symbol != langmodel::kSpace) {
-                text.push_back(symbol);
-            }
-        }
-    }
-    return std::search(text.begin(), text.end(), crib_.begin(), crib_.end()) != text.end();
 }
 
 std::vector<std::uint8_t> KeyScorer::plainSymbols(const Key& key) const {

@@ -25,6 +25,7 @@ public:
     bool admits(std::uint32_t cost) const {
         return entries_.size() < capacity_ || cost <= entries_.back().cost;
     }
+    bool full() const { return entries_.size() >= capacity_; }
     void add(std::uint32_t cost, const Key& key);
     void merge(const RankedKeys& other);
 

@@ -1,0 +1,72 @@
+// The exhaustive search's quick cost from bit sets of cells must be the quick cost of the same
+// key by its reading order, on blocks up to 64 cells, both directions, centre open and closed,
+// with and without word spaces and crib; and stopping at a limit must report a cost above it.
+#include "KeyScorer.h"
+#include "BreakerFixture.h"
+#include "SplitMix64.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScorerRow {
+    const char* name;
+    int side;
+    bool clockwise;
+    bool centreOpen;
+    bool spaces;
+    const char32_t* crib;
+};
+
+const ScorerRow kScorers[] = {
+    {"Side2", 2, true, true, false, U""},
+    {"Side5CentreOpenCcw", 5, false, true, true, U""},
+    {"Side5CentreClosed", 5, true, false, false, U""},
+    {"Side6Clockwise", 6, true, true, true, U""},
+    {"Side6CribCcw", 6, false, true, false, U"EIN"},
+    {"Side7CentreOpen", 7, true, true, false, U""},
+    {"Side8TwoBlocksCrib", 8, false, true, true, U"DIE"},
+};
+
+class PassCells : public testing::TestWithParam<ScorerRow> {};
+
+TEST_P(PassCells, QuickCostMatchesTheReadingOrder) {
+    const ScorerRow& row = GetParam();
+    const breaker::GrilleLayout layout(row.side, row.clockwise);
+    const int blocks = row.side == 8 ? 2 : 1;
+    std::u32string cells;
+    cipher::SplitMix64 random(static_cast<std::uint64_t>(row.side) * 31 + 1);
+    for (std::size_t i = 0; i < layout.blockSize() * static_cast<std::size_t>(blocks); ++i) {
+        const auto letter = random.below(30);
+        cells.push_back(letter >= 26 ? U' ' : static_cast<char32_t>(U'A' + letter));
+    }
+    const breaker::KeyScorer scorer(layout, row.centreOpen, breaker_test::model("de", row.spaces),
+                                    cells, row.crib);
+    std::vector<std::uint16_t> order;
+    for (int trial = 0; trial < 50; ++trial) {
+        breaker::Key key(layout.orbitCount());
+        std::array<std::uint64_t, 4> passCells{};
+        passCells[0] = row.centreOpen ? layout.centreCell() : 0;
+        for (std::size_t orbit = 0; orbit < key.size(); ++orbit) {
+            key[orbit] = static_cast<std::uint8_t>(random.below(4));
+            const auto orbitCells = layout.orbitPassCells(orbit);
+            for (std::size_t position = 0; position < 4; ++position) {
+                passCells[position] |= orbitCells[key[orbit]][position];
+            }
+        }
+        const std::uint32_t expected = scorer.quickCost(key, order);
+        EXPECT_EQ(scorer.quickCost(passCells, UINT32_MAX), expected);
+        EXPECT_GT(scorer.quickCost(passCells, expected / 2), expected / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PassCells, testing::ValuesIn(kScorers),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+TEST(PassCells, NeedABlockOfAtMost64Cells) {
+    EXPECT_NO_THROW(breaker::GrilleLayout(8, true).orbitPassCells(0));
+    EXPECT_THROW(breaker::GrilleLayout(9, true).orbitPassCells(0), std::logic_error);
+    EXPECT_THROW(breaker::GrilleLayout(9, true).centreCell(), std::logic_error);
+}
+
+} // namespace
