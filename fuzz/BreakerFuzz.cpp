@@ -1,0 +1,153 @@
+// Fuzz target for the breaker: any ciphertext (letters, spaces, punctuation, any code point),
+// sides, direction, crib and list length, searched for a few milliseconds. Breaking must throw
+// std::invalid_argument exactly when the text is empty or no side fits; otherwise every
+// candidate must be a grille of a fitting side whose encryption of its plaintext gives the
+// ciphertext back. Anything else aborts.
+
+#include "BlockCipher.h"
+#include "Breaker.h"
+#include "GrilleText.h"
+#include "LanguageModel.h"
+#include "ModelDirectory.h"
+#include "Permutation.h"
+#include "Require.h"
+#include "RotationJudge.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace fuzz {
+
+namespace {
+
+// The models and word list of one language, loaded on first use.
+struct Language {
+    std::unique_ptr<breaker::LanguageModel> spaced;
+    std::unique_ptr<breaker::LanguageModel> letters;
+    std::unique_ptr<breaker::RotationJudge> judge;
+};
+
+const Language& language(const std::string& code) {
+    static std::map<std::string, Language> loaded;
+    Language& entry = loaded[code];
+    if (!entry.spaced) {
+        const auto directory = breaker::ModelDirectory::find();
+        entry.spaced = std::make_unique<breaker::LanguageModel>(
+            breaker::ModelDirectory::model(directory, code, true));
+        entry.letters = std::make_unique<breaker::LanguageModel>(
+            breaker::ModelDirectory::model(directory, code, false));
+        const auto words = breaker::RotationJudge::wordListFor(code);
+        if (std::filesystem::exists(words)) {
+            entry.judge = std::make_unique<breaker::RotationJudge>(words);
+        }
+    }
+    return entry;
+}
+
+char32_t TakeCharacter(FuzzedDataProvider& input) {
+    static constexpr char32_t kCommon[] = {U' ', U'.', U',', U'-', U'\n', U'Ä', U'ß', U'é', U'1'};
+    switch (input.ConsumeIntegralInRange(0, 9)) {
+    case 0:
+        return input.ConsumeIntegralInRange<char32_t>(0, 0x10FFFF);
+    case 1:
+        return kCommon[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kCommon) - 1)];
+    case 2:
+        return input.ConsumeIntegralInRange<char32_t>(U'a', U'z');
+    default:
+        return input.ConsumeIntegralInRange<char32_t>(U'A', U'Z');
+    }
+}
+
+std::u32string TakeText(FuzzedDataProvider& input, std::size_t longest) {
+    std::u32string text(input.ConsumeIntegralInRange<std::size_t>(0, longest), U' ');
+    for (auto& c : text) {
+        c = TakeCharacter(input);
+    }
+    return text;
+}
+
+bool AnySideFits(std::size_t length, const std::vector<int>& given) {
+    for (int side = 2; side <= 100; ++side) {
+        const bool asked =
+            given.empty() || std::find(given.begin(), given.end(), side) != given.end();
+        if (asked && length > 0 && length % static_cast<std::size_t>(side * side) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The candidate's grille must write its plaintext back into the ciphertext.
+void CheckCandidate(const breaker::Candidate& candidate, const std::u32string& ciphertext) {
+    const auto side = static_cast<std::size_t>(candidate.side);
+    Require(side >= 2 && ciphertext.size() % (side * side) == 0, "a candidate's side fits");
+    Require(candidate.key.size() == side / 2 * ((side + 1) / 2), "a key has a digit per orbit");
+    Require(std::isfinite(candidate.bitsPerCharacter) && candidate.bitsPerCharacter >= 0,
+            "bits per character are finite");
+    const bool centreClosed = side % 2 == 1 && !candidate.centreOpen;
+    const std::size_t blocks = ciphertext.size() / (side * side);
+    Require(candidate.plaintext.size() == blocks * (side * side - (centreClosed ? 1 : 0)),
+            "the plaintext has a character per open cell");
+    if (centreClosed) {
+        return; // the closed centre's character is in no plaintext
+    }
+    const cipher::Grille grille = cipher::parseKey(breaker::Breaker::keyText(candidate));
+    const cipher::Permutation permutation(grille, candidate.clockwise
+                                                      ? cipher::Direction::Clockwise
+                                                      : cipher::Direction::Counterclockwise);
+    Require(cipher::encrypt(permutation, candidate.plaintext, cipher::Padding::character(U'X')) ==
+                ciphertext,
+            "the candidate's grille encrypts its plaintext to the ciphertext");
+}
+
+} // namespace
+
+} // namespace fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace fuzz;
+    FuzzedDataProvider input(data, size);
+    const Language& lang = language(input.ConsumeBool() ? "de" : "en");
+    breaker::BreakRequest request;
+    const std::size_t sides = input.ConsumeIntegralInRange<std::size_t>(0, 2);
+    for (std::size_t i = 0; i < sides; ++i) {
+        request.sides.push_back(input.ConsumeIntegralInRange(-3, 103));
+    }
+    if (input.ConsumeBool()) {
+        request.clockwise = input.ConsumeBool();
+    }
+    request.top = input.ConsumeIntegralInRange<std::size_t>(0, 9);
+    request.seed = input.ConsumeIntegral<std::uint64_t>();
+    request.timeLimitSeconds = input.ConsumeIntegralInRange(1, 10) / 1000.0;
+    request.threads = 1;
+    request.crib = TakeText(input, 8);
+    request.ciphertext = TakeText(input, 81);
+    const bool spaces = breaker::Breaker::hasWordSpaces(request.ciphertext);
+    request.model = spaces ? lang.spaced.get() : lang.letters.get();
+    request.judge = lang.judge.get();
+
+    breaker::BreakResult result;
+    try {
+        result = breaker::Breaker::run(request);
+    } catch (const std::invalid_argument&) {
+        Require(!AnySideFits(request.ciphertext.size(), request.sides),
+                "breaking refuses only a text that no side fits");
+        return 0;
+    }
+    Require(AnySideFits(request.ciphertext.size(), request.sides),
+            "a text that no side fits is refused");
+    Require(!result.candidates.empty() || result.timedOut, "only a timed-out break finds nothing");
+    Require(result.candidates.size() <= std::max<std::size_t>(request.top, 4),
+            "no more candidates than asked, or the four turns");
+    for (const auto& candidate : result.candidates) {
+        CheckCandidate(candidate, request.ciphertext);
+    }
+    return 0;
+}
