@@ -7,6 +7,36 @@
 #include <bit>
 
 namespace breaker {
+namespace {
+
+// Sums the costs of a text symbol by symbol: its first symbols by the lower orders, then by
+// Order. The symbol count is a constant so that the index arithmetic needs no division.
+template <int Symbols, int Order> class TextCost {
+public:
+    explicit TextCost(const LanguageModel& model) : model_(model), top_(model.table(Order)) {}
+
+    void add(std::uint8_t symbol) {
+        constexpr auto s = static_cast<std::size_t>(Symbols);
+        constexpr std::size_t context = langmodel::tableSize(Symbols, Order - 1);
+        if (done_ < Order - 1) {
+            index_ = index_ * s + symbol;
+            total_ += model_.cost(++done_, index_);
+        } else {
+            index_ = (index_ % context) * s + symbol;
+            total_ += top_[index_];
+        }
+    }
+    std::uint32_t total() const { return total_; }
+
+private:
+    const LanguageModel& model_;
+    const std::uint8_t* top_;
+    std::size_t index_ = 0;
+    int done_ = 0;
+    std::uint32_t total_ = 0;
+};
+
+} // namespace
 
 KeyScorer::KeyScorer(const GrilleLayout& layout, bool centreOpen, const LanguageModel& model,
                      const std::u32string& cells, const std::u32string& crib)
@@ -61,31 +91,19 @@ std::uint32_t KeyScorer::quickCost(const std::array<std::uint64_t, 4>& passCells
 template <int Symbols>
 std::uint32_t KeyScorer::passCellsCost(const std::array<std::uint64_t, 4>& passCells,
                                        std::uint32_t limit) const {
-    constexpr auto s = static_cast<std::size_t>(Symbols);
-    constexpr std::size_t context = langmodel::tableSize(Symbols, kQuickOrder - 1);
-    const std::uint8_t* top = model_.table(kQuickOrder);
-    std::uint32_t total = 0;
-    std::size_t index = 0;
-    std::size_t done = 0;
+    TextCost<Symbols, kQuickOrder> cost(model_);
     for (std::size_t block = 0; block < blocks_; ++block) {
         const std::uint8_t* symbols = symbols_.data() + block * layout_.blockSize();
         for (std::uint64_t cells : passCells) {
             for (; cells != 0; cells &= cells - 1) {
-                const std::uint8_t symbol = symbols[std::countr_zero(cells)];
-                if (done < kQuickOrder - 1) {
-                    index = index * s + symbol;
-                    total += model_.cost(static_cast<int>(++done), index);
-                } else {
-                    index = (index % context) * s + symbol;
-                    total += top[index];
-                }
+                cost.add(symbols[std::countr_zero(cells)]);
             }
-            if (total > limit) {
-                return total;
+            if (cost.total() > limit) {
+                return cost.total();
             }
         }
     }
-    return total;
+    return cost.total();
 }
 
 std::uint32_t KeyScorer::cribPenalty(std::span<const std::uint16_t> order) const {
@@ -109,30 +127,16 @@ std::uint32_t KeyScorer::cribPenalty(std::span<const std::uint16_t> order) const
                        static_cast<std::uint32_t>(langmodel::kCostScale);
 }
 
-// The symbol count is a constant here so that the index arithmetic needs no division.
 template <int Symbols, int Order>
 std::uint32_t KeyScorer::textCost(const std::vector<std::uint16_t>& order) const {
-    constexpr auto s = static_cast<std::size_t>(Symbols);
-    constexpr std::size_t context = langmodel::tableSize(Symbols, Order - 1);
-    const std::uint8_t* top = model_.table(Order);
-    const std::size_t blockSize = layout_.blockSize();
-    std::uint32_t total = 0;
-    std::size_t index = 0;
-    std::size_t done = 0;
+    TextCost<Symbols, Order> cost(model_);
     for (std::size_t block = 0; block < blocks_; ++block) {
-        const std::uint8_t* symbols = symbols_.data() + block * blockSize;
+        const std::uint8_t* symbols = symbols_.data() + block * layout_.blockSize();
         for (const std::uint16_t cell : order) {
-            const std::uint8_t symbol = symbols[cell];
-            if (done < Order - 1) {
-                index = index * s + symbol;
-                total += model_.cost(static_cast<int>(++done), index);
-            } else {
-                index = (index % context) * s + symbol;
-                total += top[index];
-            }
+            cost.add(symbols[cell]);
         }
     }
-    return total;
+    return cost.total();
 }
 
 std::vector<std::uint8_t> KeyScorer::plainSymbols(const Key& key) const {
