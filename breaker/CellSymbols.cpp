@@ -28,6 +28,9 @@ char CellSymbols::letterOf(char32_t c) {
         return 'U';
     }
     switch (c) {
+    case 0x152: // Œ, œ
+    case 0x153:
+        return 'O';
     case 0xC7:
         return 'C';
     case 0xD1:

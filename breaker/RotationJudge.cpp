@@ -1,5 +1,6 @@
 #include "RotationJudge.h"
 
+#include "CellSymbols.h"
 #include "LetterFolding.h"
 #include "ModelFormat.h"
 #include "Utf8.h"
@@ -28,10 +29,18 @@ RotationJudge::RotationJudge(const std::filesystem::path& wordList) {
             continue;
         }
         try {
-            const std::string word =
-                cipher::encodeUtf8(cipher::foldToLetters(cipher::decodeUtf8(line)));
+            const std::u32string text = cipher::decodeUtf8(line);
+            const std::string word = cipher::encodeUtf8(cipher::foldToLetters(text));
             if (!word.empty()) {
                 words_.insert(word);
+            }
+            // as cells read it with word spaces: Ä as A, ß as S
+            std::string cells;
+            for (const char32_t c : text) {
+                cells.push_back(CellSymbols::letterOf(c));
+            }
+            if (!cells.empty() && cells.find('\0') == std::string::npos) {
+                words_.insert(cells);
             }
         } catch (const std::exception&) {
             // a line that is not UTF-8 is no word of ours

@@ -25,8 +25,9 @@ public:
     static constexpr std::size_t kGluedWordFree = 5;
     static constexpr double kGluedLetterBits = 2.0;
 
-    // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman); words are folded to
-    // capitals as letters-only texts are (Ä to AE, ß to SS). Throws std::runtime_error when
+    // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman); each word is kept
+    // in capitals as letters-only texts fold it (Ä to AE, ß to SS) and as cells read it with
+    // word spaces (Ä as A, ß as S). Throws std::runtime_error when
     // the file cannot be read.
     explicit RotationJudge(const std::filesystem::path& wordList);
 

@@ -1,6 +1,9 @@
-// Turns UTF-8 text into model symbols: letters in capitals (Ä, Ö, Ü and ß as AE, OE, UE and
-// SS, other accented letters as their base letter), a run of white space as one word space,
-// any other character (punctuation, digit) as one word space of its own.
+// Turns UTF-8 text into model symbols in the two forms a ciphertext takes. With word spaces,
+// as the window and encrypt keep the text: one symbol per character, a letter as its capital
+// (accented letters, Ä and ß too, as their base letter), a run of white space as one word
+// space, any other character (punctuation, digit) as one word space of its own. Letters only,
+// as encrypt --letters writes it (the cipher library's folding: Ä, Ö, Ü and ß as AE, OE, UE
+// and SS).
 #pragma once
 
 #include <cstdint>
@@ -11,10 +14,14 @@ namespace langmodel {
 
 class TextNormaliser {
 public:
+    // As a cell reads Ä (A), or as a text spelled in capitals writes it (AE).
+    enum class Umlauts { InCells, Spelled };
+
     // Symbols of the text with word spaces (0 = space, 1..26 = A..Z).
-    static std::vector<std::uint8_t> withSpaces(std::string_view utf8);
-    // The same symbols without the spaces, numbered 0..25.
-    static std::vector<std::uint8_t> lettersOnly(const std::vector<std::uint8_t>& spaced);
+    static std::vector<std::uint8_t> withSpaces(std::string_view utf8,
+                                                Umlauts umlauts = Umlauts::InCells);
+    // Symbols of the text's letters only (0..25 = A..Z).
+    static std::vector<std::uint8_t> lettersOnly(std::string_view utf8);
 };
 
 } // namespace langmodel

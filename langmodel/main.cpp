@@ -25,9 +25,15 @@ int main(int argc, char** argv) {
         langmodel::NgramModel spaced(langmodel::symbolCount(true));
         langmodel::NgramModel letters(langmodel::symbolCount(false));
         for (const auto& fortune : corpus.training()) {
-            const auto symbols = langmodel::TextNormaliser::withSpaces(fortune);
-            spaced.add(symbols);
-            letters.add(langmodel::TextNormaliser::lettersOnly(symbols));
+            // texts with word spaces hold Ä in one cell or spell it AE: learn both
+            using Umlauts = langmodel::TextNormaliser::Umlauts;
+            const auto inCells = langmodel::TextNormaliser::withSpaces(fortune, Umlauts::InCells);
+            const auto spelled = langmodel::TextNormaliser::withSpaces(fortune, Umlauts::Spelled);
+            spaced.add(inCells);
+            if (spelled != inCells) {
+                spaced.add(spelled);
+            }
+            letters.add(langmodel::TextNormaliser::lettersOnly(fortune));
         }
         spaced.write(outDir / (language + langmodel::kSpacesSuffix));
         letters.write(outDir / (language + langmodel::kLettersSuffix));
