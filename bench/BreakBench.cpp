@@ -94,8 +94,9 @@ Settings parseArguments(int argc, char** argv) {
     return settings;
 }
 
-// The held-out fortunes as one text in both forms: capitals with single word spaces, and
-// letters only.
+// The held-out fortunes as one text in both forms: as typed with word spaces (each run of
+// white space one space, punctuation, digits, case and umlauts kept, as the window and encrypt
+// keep them), and letters only as encrypt --letters writes them.
 struct HeldOut {
     std::u32string spaced;
     std::u32string letters;
@@ -109,12 +110,10 @@ HeldOut readHeldOut(const std::string& file) {
     HeldOut heldOut;
     for (const char32_t c : text) {
         const bool space = c == U' ' || c == U'\n' || c == U'\t' || c == U'%';
-        if (space) {
-            if (!heldOut.spaced.empty() && heldOut.spaced.back() != U' ') {
-                heldOut.spaced.push_back(U' ');
-            }
-        } else {
-            heldOut.spaced += cipher::foldToLetters(std::u32string(1, c));
+        if (!space) {
+            heldOut.spaced.push_back(c);
+        } else if (!heldOut.spaced.empty() && heldOut.spaced.back() != U' ') {
+            heldOut.spaced.push_back(U' ');
         }
     }
     heldOut.letters = cipher::foldToLetters(text);
@@ -185,7 +184,9 @@ std::u32string wholeWords(const std::u32string& spaced, std::size_t from, std::s
     std::u32string text;
     while (start < spaced.size()) {
         const std::size_t end = std::min(spaced.find(U' ', start), spaced.size());
-        const std::u32string word = spaced.substr(start, end - start);
+        const std::u32string word = withSpaces
+                                        ? spaced.substr(start, end - start)
+                                        : cipher::foldToLetters(spaced.substr(start, end - start));
         const std::size_t gap = withSpaces && !text.empty() ? 1 : 0;
         if (text.size() + gap + word.size() > length) {
             return text.empty() ? word.substr(0, length) : text; // a word longer than the block
