@@ -1,7 +1,6 @@
 #include "ExhaustiveSearch.h"
 
 #include <array>
-#include <limits>
 #include <thread>
 
 namespace breaker {
@@ -70,8 +69,7 @@ void searchChunks(const KeyScorer& scorer, SearchControl& control, std::atomic<s
             Cells cells = high;
             addCells(cells, low[number & kTableMask]);
             addCells(cells, middle[(number >> (2 * kTableDigits)) & kTableMask]);
-            const std::uint32_t limit = best.full() ? best.entries().back().cost
-                                                    : std::numeric_limits<std::uint32_t>::max();
+            const std::uint32_t limit = best.limit();
             const std::uint32_t cost = scorer.quickCost(cells, limit);
             if (cost <= limit) {
                 best.add(cost, keyOf(number, orbits));

@@ -5,6 +5,7 @@
 #include "GrilleLayout.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace breaker {
@@ -21,11 +22,12 @@ class RankedKeys {
 public:
     explicit RankedKeys(std::size_t capacity) : capacity_(capacity) {}
 
-    // Whether a key of this cost could still enter the list.
-    bool admits(std::uint32_t cost) const {
-        return entries_.size() < capacity_ || cost <= entries_.back().cost;
+    // The highest cost that could still enter the list.
+    std::uint32_t limit() const {
+        return entries_.size() < capacity_ ? std::numeric_limits<std::uint32_t>::max()
+                                           : entries_.back().cost;
     }
-    bool full() const { return entries_.size() >= capacity_; }
+    bool admits(std::uint32_t cost) const { return cost <= limit(); }
     void add(std::uint32_t cost, const Key& key);
     void merge(const RankedKeys& other);
 
