@@ -69,13 +69,19 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvalit)
 set(CPACK_PACKAGE_VENDOR "Morvalit developers")
 set(CPACK_PACKAGE_CONTACT "${MORVALIT_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turning-grille (Fleissner) cipher shown in a window")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turning-grille (Fleissner) cipher: window and command line")
 set(CPACK_PACKAGE_DESCRIPTION
     "Morvalit shows how the turning grille (Fleissner grille) encrypts a text:
 the text is written through the holes of a standard 6x6 grille or of a random
 grille fitted to it, the grille is turned a quarter turn, and so on through
-four positions. The window shows the grille and the resulting letter square,
-each letter coloured by the position that placed it.")
+four positions. The window, morvalit, shows the grille and the resulting
+letter square, each letter coloured by the position that placed it.
+.
+The command-line program, morvalit-cli, encrypts and decrypts texts of any
+length with grilles of side 2 to 100, shows grilles and makes random ones, and
+breaks a ciphertext without its grille, scoring candidates with German and
+English letter models. The recommended word lists wngerman and wamerican
+help it tell the right grille from its quarter turns by the words each reads.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -83,6 +89,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MORVALIT_MAINTAINER}")
 # The stand-in face of the window's fonts; Qt's xcb platform plugin, not seen by shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans, qt6-qpa-plugins")
+# The word lists let the breaker tell a grille from its quarter turns by the words it reads.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wngerman, wamerican")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/CompressManPages.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/RequireShlibdeps.cmake
+                            ${PROJECT_SOURCE_DIR}/packaging/CompressManPages.cmake
+                            ${PROJECT_SOURCE_DIR}/packaging/StripNotes.cmake)
 include(CPack)
