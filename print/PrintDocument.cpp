@@ -97,7 +97,11 @@ void PrintDocument::writeSvg(const QString& path) const {
     QSaveFile file(path);
     QSvgGenerator generator;
     generator.setOutputDevice(&openForWriting(file));
-    const QSize size = pageSize().sizePixels(svgResolution);
+    // Whole units per millimetre, so that the width and height come out in exact millimetres.
+    const QSizeF millimetres = pageSize().size(QPageSize::Millimeter);
+    const double unitsPerMillimetre = svgResolution / millimetresPerInch;
+    const QSize size(qRound(millimetres.width() * unitsPerMillimetre),
+                     qRound(millimetres.height() * unitsPerMillimetre));
     generator.setResolution(svgResolution);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));

@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -64,6 +65,81 @@ QString sizeText(const printtest::GreyRaster& raster) {
         .arg(raster.image().height());
 }
 
+// A length in millimetres as the SVG's root states it, or NaN.
+double svgMillimetres(QStringView length) {
+    if (!length.endsWith(QStringLiteral("mm"))) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    bool ok = false;
+    const double value = length.chopped(2).toDouble(&ok);
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+QTransform svgTransform(QStringView attribute) {
+    if (!attribute.startsWith(QStringLiteral("matrix(")) || !attribute.endsWith(u')')) {
+        return {};
+    }
+    const auto numbers = attribute.sliced(7).chopped(1).split(u',');
+    if (numbers.size() != 6) {
+        return {};
+    }
+    return QTransform(numbers[0].toDouble(), numbers[1].toDouble(), numbers[2].toDouble(),
+                      numbers[3].toDouble(), numbers[4].toDouble(), numbers[5].toDouble());
+}
+
+// What the SVG says: its page in millimetres, and each filled rectangle in millimetres.
+struct SvgCard {
+    QSizeF page;
+    std::vector<QRectF> filled;
+};
+
+SvgCard readSvg(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader xml(&file);
+    SvgCard card;
+    double millimetresPerUnit = 0;
+    std::vector<std::pair<QTransform, QString>> groups; // transform and fill of each open <g>
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"g") {
+            groups.pop_back();
+        }
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"svg") {
+            card.page = QSizeF(svgMillimetres(attributes.value(QLatin1String("width"))),
+                               svgMillimetres(attributes.value(QLatin1String("height"))));
+            const auto viewBox = attributes.value(QLatin1String("viewBox")).split(u' ');
+            millimetresPerUnit =
+                viewBox.size() == 4 ? card.page.width() / viewBox[2].toDouble() : 0;
+        } else if (xml.name() == u"g") {
+            const QTransform outer = groups.empty() ? QTransform() : groups.back().first;
+            groups.emplace_back(svgTransform(attributes.value(QLatin1String("transform"))) * outer,
+                                attributes.value(QLatin1String("fill")).toString());
+        } else if (xml.name() == u"rect" && !groups.empty()) {
+            const QString fill = attributes.hasAttribute(QLatin1String("fill"))
+                                     ? attributes.value(QLatin1String("fill")).toString()
+                                     : groups.back().second;
+            if (fill == u"none" || fill == u"#ffffff") {
+                continue;
+            }
+            const QRectF rect(attributes.value(QLatin1String("x")).toDouble(),
+                              attributes.value(QLatin1String("y")).toDouble(),
+                              attributes.value(QLatin1String("width")).toDouble(),
+                              attributes.value(QLatin1String("height")).toDouble());
+            const QRectF units = groups.back().first.mapRect(rect);
+            card.filled.emplace_back(units.topLeft() * millimetresPerUnit,
+                                     units.size() * millimetresPerUnit);
+        }
+    }
+    return xml.hasError() ? SvgCard{} : card;
+}
+
 // The inner edges of the black border, in pixels: left, top, right, bottom.
 struct Edges {
     double left, top, right, bottom;
@@ -109,6 +185,8 @@ private slots:
     void pageFitsCard();
     void cellSizeMustBePositive_data();
     void cellSizeMustBePositive();
+    void svgTrueToSize_data();
+    void svgTrueToSize();
     void unwritablePathFails_data();
     void unwritablePathFails();
 
@@ -281,6 +359,48 @@ void GrilleCardTest::cellSizeMustBePositive() {
     QFETCH(double, cell);
     QVERIFY_THROWS_EXCEPTION(PrintError,
                              GrilleCard(cipher::standardGrille(), Direction::Clockwise, cell));
+}
+
+void GrilleCardTest::svgTrueToSize_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("cell");
+    QTest::newRow("standard 6x6 on A4")
+        << QString::fromStdString(cipher::formatKey(cipher::standardGrille())) << 10.0;
+    QTest::newRow("10x10 at 8 mm on A4")
+        << QString::fromStdString(cipher::formatKey(cipher::randomGrille(10, 5))) << 8.0;
+    QTest::newRow("31x31 at 5 mm on A3")
+        << QString::fromStdString(cipher::formatKey(cipher::randomGrille(31, 9))) << 5.0;
+}
+
+// The SVG states the page in millimetres, and its filled rectangles are the holes, each nearly
+// a cell and centred on its cell.
+void GrilleCardTest::svgTrueToSize() {
+    QFETCH(QString, key);
+    QFETCH(double, cell);
+    const cipher::Grille grille = cipher::parseKey(key.toStdString());
+    const GrilleCard card(grille, Direction::Clockwise, cell);
+    const QString path = dir_.filePath(QStringLiteral("card.svg"));
+    card.writeSvg(path);
+
+    const SvgCard svg = readSvg(path);
+    const QSizeF page = card.pageSize().size(QPageSize::Millimeter);
+    QVERIFY2(std::abs(svg.page.width() - page.width()) < 0.01 &&
+                 std::abs(svg.page.height() - page.height()) < 0.01,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(svg.page.width()).arg(svg.page.height())));
+
+    const QRectF grid = card.gridRect();
+    std::vector<cipher::Cell> found;
+    for (const QRectF& hole : svg.filled) {
+        const QPointF at = hole.center() - grid.topLeft();
+        const cipher::Cell in{int(std::floor(at.y() / cell)), int(std::floor(at.x() / cell))};
+        QVERIFY(std::abs(at.x() - (in.column + 0.5) * cell) <= tolerance);
+        QVERIFY(std::abs(at.y() - (in.row + 0.5) * cell) <= tolerance);
+        QVERIFY(hole.width() >= 0.8 * cell && hole.width() <= cell);
+        QVERIFY(hole.height() >= 0.8 * cell && hole.height() <= cell);
+        found.push_back(in);
+    }
+    std::sort(found.begin(), found.end(), rowByRow);
+    QCOMPARE(found, grille.holes());
 }
 
 void GrilleCardTest::unwritablePathFails_data() {
