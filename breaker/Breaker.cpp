@@ -186,6 +186,7 @@ std::vector<Judged> judged(const BreakRequest& request, SearchControl& control,
         }
         result.push_back(judge(request, key));
         control.addDone(1);
+        control.report();
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const Judged& a, const Judged& b) { return a.figure < b.figure; });
