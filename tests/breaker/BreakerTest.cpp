@@ -37,6 +37,11 @@ struct CaseRow {
     const char32_t* crib;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const CaseRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const CaseRow kCases[] = {
     {"Side6German", "de", "132022101", true, 0, U"DIEKATZESCHLAEFTAUFDEMWARMENSOFAEIN", U""},
     {"Side6EnglishSpaces", "en", "312003112", false, 6, U"MEET ME AT THE OLD MILL AFTER DARK", U""},
@@ -186,6 +191,11 @@ struct RepeatRow {
     std::size_t blocks;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const RepeatRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 // Sides searched exhaustively (4 to 6) and by annealing (7).
 const RepeatRow kRepeats[] = {
     {"Side4", 4, 8}, {"Side5", 5, 4}, {"Side6", 6, 2}, {"Side7Annealed", 7, 1}};
@@ -255,6 +265,11 @@ struct CribRow {
     const char32_t* crib;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const CribRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const CribRow kCribs[] = {
     {"UmlautLettersOnly", "de", true, U"WIR TREFFEN UNS IN KÖLN AM DOM", U"Köln"},
     {"UmlautWithSpaces", "de", false, U"WIR TREFFEN UNS IN KÖLN AM DOM", U"Köln"},
@@ -292,6 +307,11 @@ struct ErrorRow {
     int side;
     const char* message;
 };
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const ErrorRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const ErrorRow kErrors[] = {
     {"EmptyText", U"", 0, "the ciphertext is empty"},

@@ -16,6 +16,11 @@ struct LayoutRow {
     bool centreOpen;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const LayoutRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const LayoutRow kLayouts[] = {
     {"Side2Clockwise", 2, true, true},      {"Side3CentreOpen", 3, true, true},
     {"Side3CentreClosed", 3, false, false}, {"Side6Counterclockwise", 6, false, true},
