@@ -166,12 +166,12 @@ void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResul
         [&](const breaker::Candidate& c) { return isQuarterTurnOf(c.plaintext, plaintext); });
     const char* verdict = isQuarterTurnOf(best.plaintext, plaintext) ? "turn"
                           : listed                                   ? "judge"
-                          : truth < best.bitsPerCharacter            ? "search"
+                          : truth < best.modelBitsPerCharacter       ? "search"
                                                                      : "model";
     std::fprintf(stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict,
                  grille.side(),
                  breaker::Breaker::hasWordSpaces(request.ciphertext) ? "spaced " : "letters",
-                 best.bitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
+                 best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
                  cipher::encodeUtf8(plaintext).c_str());
 }
 

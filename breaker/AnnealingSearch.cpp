@@ -6,7 +6,6 @@
 #include <cmath>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace breaker {
 namespace {
@@ -68,22 +67,51 @@ private:
     bool done_ = false;
 };
 
-// Takes every single-digit change that lowers the cost until none does.
+// Counts the keys a restart scores into the control in batches, and looks at the stop
+// conditions once a batch.
+class KeyCounter {
+public:
+    explicit KeyCounter(SearchControl& control) : control_(control) {}
+    KeyCounter(const KeyCounter&) = delete;
+    KeyCounter& operator=(const KeyCounter&) = delete;
+    ~KeyCounter() { control_.addKeys(pending_); }
+
+    // Counts one key scored; false once the search is to stop.
+    bool count() {
+        if (++pending_ == kKeysBetweenChecks) {
+            control_.addKeys(pending_);
+            pending_ = 0;
+            stopped_ = stopped_ || control_.shouldStop();
+        }
+        return !stopped_;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    // Keys scored between two looks at the stop conditions.
+    static constexpr std::uint64_t kKeysBetweenChecks = 1024;
+
+    SearchControl& control_;
+    std::uint64_t pending_ = 0;
+    bool stopped_ = false;
+};
+
+// Takes every single-digit change that lowers the cost until none does, or the search stops.
 void descend(const KeyScorer& scorer, Key& key, std::uint32_t& cost,
-             std::vector<std::uint16_t>& order, std::uint64_t& keys) {
+             std::vector<std::uint16_t>& order, KeyCounter& counter) {
     bool improved = true;
-    while (improved) {
+    while (improved && !counter.stopped()) {
         improved = false;
         for (auto& digit : key) {
             const std::uint8_t original = digit;
             std::uint8_t bestDigit = original;
-            for (std::uint8_t other = 0; other < 4; ++other) {
+            for (std::uint8_t other = 0; other < 4 && !counter.stopped(); ++other) {
                 if (other == original) {
                     continue;
                 }
                 digit = other;
                 const std::uint32_t tried = scorer.cost(key, order);
-                ++keys;
+                counter.count();
                 if (tried < cost) {
                     cost = tried;
                     bestDigit = other;
@@ -115,18 +143,15 @@ ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& contr
     ScoredKey best{cost, key};
     const std::uint64_t steps = std::uint64_t{settings.stepsPerOrbit} * orbits;
     const double startTemperature = settings.startTemperatureBits * langmodel::kCostScale;
-    std::uint64_t keys = 0;
-    for (std::uint64_t step = 0; step < steps; ++step) {
-        if ((step & 1023) == 0 && control.shouldStop()) {
-            break;
-        }
+    KeyCounter counter(control);
+    for (std::uint64_t step = 0; step < steps && !counter.stopped(); ++step) {
         const double temperature =
             startTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
         const auto orbit = static_cast<std::size_t>(random.below(orbits));
         const std::uint8_t old = key[orbit];
         key[orbit] = static_cast<std::uint8_t>((old + 1 + random.below(3)) & 3);
         const std::uint32_t tried = scorer.cost(key, order);
-        ++keys;
+        counter.count();
         const double delta = static_cast<double>(tried) - static_cast<double>(cost);
         if (delta <= 0 || (temperature > 0 && unit(random) < std::exp(-delta / temperature))) {
             cost = tried;
@@ -137,8 +162,7 @@ ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& contr
             key[orbit] = old;
         }
     }
-    descend(scorer, best.key, best.cost, order, keys);
-    control.addKeys(keys);
+    descend(scorer, best.key, best.cost, order, counter);
     return best;
 }
 
@@ -148,34 +172,21 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
     const std::size_t maxRestarts = settings.maxRestarts * scorers.size();
     RestartLedger ledger(settings.agreeing, settings.patience * scorers.size(), maxRestarts);
     std::atomic<std::uint64_t> next{0};
-    std::atomic<unsigned> running{threads};
-    {
-        std::vector<std::jthread> workers;
-        for (unsigned t = 0; t < threads; ++t) {
-            workers.emplace_back([&] {
-                while (!ledger.done() && !control.shouldStop()) {
-                    const std::uint64_t number = next.fetch_add(1);
-                    if (number >= maxRestarts) {
-                        break;
-                    }
-                    const std::size_t which = number % scorers.size();
-                    const KeyScorer& scorer = *scorers[which];
-                    ScoredKey scored = restart(scorer, control, settings, number);
-                    const double bits =
-                        LanguageModel::bitsPerSymbol(scored.cost, scorer.plainLength());
-                    control.offer(bits, [&] { return scorer.plaintext(scored.key); });
-                    ledger.record(number, {which, std::move(scored), bits});
-                }
-                --running;
-            });
-        }
-        for (unsigned tick = 1; running.load() > 0; ++tick) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            if (tick % 10 == 0) {
-                control.report();
+    control.runWorkers(threads, [&](unsigned) {
+        while (!ledger.done() && !control.shouldStop()) {
+            const std::uint64_t number = next.fetch_add(1);
+            if (number >= maxRestarts) {
+                break;
             }
+            const std::size_t which = number % scorers.size();
+            const KeyScorer& scorer = *scorers[which];
+            ScoredKey scored = restart(scorer, control, settings, number);
+            const double bits = LanguageModel::bitsPerSymbol(scored.cost, scorer.plainLength());
+            control.offer(bits, [&] { return scorer.plaintext(scored.key); });
+            ledger.record(number, {which, std::move(scored), bits});
+            control.addDone(1);
         }
-    }
+    });
     return ledger.ranked(scorers.size(), keep);
 }
 

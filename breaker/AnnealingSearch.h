@@ -22,8 +22,11 @@
 
 namespace breaker {
 
+// The seed of a search that is given none.
+inline constexpr std::uint64_t kDefaultSeed = 1;
+
 struct AnnealingSettings {
-    std::uint64_t seed = 1;
+    std::uint64_t seed = kDefaultSeed;
     unsigned stepsPerOrbit = 600;
     double startTemperatureBits = 20.0;
     unsigned agreeing = 3;

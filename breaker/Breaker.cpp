@@ -1,17 +1,18 @@
 #include "Breaker.h"
 
-#include "AnnealingSearch.h"
+#include "BreakError.h"
 #include "CellSymbols.h"
 #include "ExhaustiveSearch.h"
 #include "KeyScorer.h"
+#include "LetterFolding.h"
 #include "ModelFormat.h"
 #include "RotationJudge.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 #include <thread>
 
 namespace breaker {
@@ -24,6 +25,20 @@ struct Configuration {
     std::unique_ptr<KeyScorer> scorer;
 };
 
+// A key the search found, with its layout and the model's bits per character.
+struct Found {
+    const Configuration* configuration = nullptr;
+    Key key;
+    double modelBits = 0;
+};
+
+// A found key judged again: its cost in bits with padding and word evidence.
+struct Judged {
+    Found found;
+    double bits = 0;
+    double figure = 0; // bits per character
+};
+
 // Keys kept per configuration: enough for the output and the four turns of the best key.
 constexpr std::size_t kKeep = 16;
 // Keys whose quarter turns are judged again.
@@ -33,12 +48,18 @@ constexpr double kPaddingHypothesisBits = 20.0;
 // Quarter turns whose judged costs differ by less than this many bits are all shown.
 constexpr double kCloseBits = 3.0;
 
+cipher::Direction directionOf(const GrilleLayout& layout) {
+    return layout.clockwise() ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
+}
+
 std::vector<Configuration> configurations(const BreakRequest& request,
-                                          const std::vector<int>& sides) {
+                                          const std::vector<int>& sides,
+                                          const std::u32string& crib) {
     std::vector<Configuration> result;
     for (const int side : sides) {
-        for (const bool clockwise : {true, false}) {
-            if (request.clockwise && *request.clockwise != clockwise) {
+        for (const auto direction :
+             {cipher::Direction::Clockwise, cipher::Direction::Counterclockwise}) {
+            if (request.direction && *request.direction != direction) {
                 continue;
             }
             for (const bool centreOpen : {true, false}) {
@@ -46,11 +67,11 @@ std::vector<Configuration> configurations(const BreakRequest& request,
                     continue;
                 }
                 Configuration configuration;
-                configuration.layout = std::make_unique<GrilleLayout>(side, clockwise);
+                configuration.layout =
+                    std::make_unique<GrilleLayout>(side, direction == cipher::Direction::Clockwise);
                 configuration.centreOpen = centreOpen;
-                configuration.scorer =
-                    std::make_unique<KeyScorer>(*configuration.layout, centreOpen, *request.model,
-                                                request.ciphertext, request.crib);
+                configuration.scorer = std::make_unique<KeyScorer>(
+                    *configuration.layout, centreOpen, *request.model, request.ciphertext, crib);
                 result.push_back(std::move(configuration));
             }
         }
@@ -58,32 +79,39 @@ std::vector<Configuration> configurations(const BreakRequest& request,
     return result;
 }
 
-using Found = std::pair<const Configuration*, Candidate>;
-
-Candidate candidate(const Configuration& configuration, const ScoredKey& scored) {
-    Candidate result;
-    result.side = configuration.layout->side();
-    result.clockwise = configuration.layout->clockwise();
-    result.centreOpen = configuration.centreOpen;
-    result.key = scored.key;
-    result.bitsPerCharacter =
-        LanguageModel::bitsPerSymbol(scored.cost, configuration.scorer->plainLength());
-    result.plaintext = configuration.scorer->plaintext(scored.key);
-    return result;
+// The crib in the form the ciphertext was written: folded to letters as encrypt --letters
+// folds a text, or as typed when the ciphertext kept its word spaces (each cell reads it).
+std::u32string foldedCrib(const BreakRequest& request) {
+    return Breaker::hasWordSpaces(request.ciphertext) ? request.crib
+                                                      : cipher::foldToLetters(request.crib);
 }
 
-bool sameGrille(const Candidate& a, const Candidate& b) {
-    return a.side == b.side && a.clockwise == b.clockwise && a.centreOpen == b.centreOpen &&
-           a.key == b.key;
+Found foundKey(const Configuration& configuration, const ScoredKey& scored) {
+    return {&configuration, scored.key,
+            LanguageModel::bitsPerSymbol(scored.cost, configuration.scorer->plainLength())};
+}
+
+bool sameGrille(const Found& a, const Found& b) {
+    return a.configuration == b.configuration && a.key == b.key;
+}
+
+bool isTurnOf(const Found& a, const Found& b) {
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        if (a.configuration == b.configuration && a.key == GrilleLayout::turned(b.key, quarter)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The cost in bits of a decryption whose end may be padding: the cheaper of the whole text
 // scored by the model and the best split into text and a padding tail. Saying that there is
 // padding, and how long, costs kPaddingHypothesisBits + log2(length) bits: a rare word ending
-// the text must not pass for padding. The tail is random capitals (log2 26 bits each, no word
-// space among them) or one character repeated (that character once and almost nothing after).
+// the text must not pass for padding. The tail is random capitals (log2 of the letters each, no
+// word space among them) or one character repeated (that character once and almost nothing
+// after).
 double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& symbols) {
-    constexpr double kRandomCapitalBits = 4.7;
+    const double randomCapitalBits = std::log2(static_cast<double>(langmodel::kLetters));
     constexpr double kRepeatBits = 0.1;
     const auto costs = model.symbolCosts(symbols);
     double text = 0;
@@ -102,100 +130,185 @@ double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& s
         repeated = symbols[at] == symbols.back() && repeated + 1 == tail ? tail : repeated;
         double padding = std::numeric_limits<double>::infinity();
         if (capitals) {
-            padding = static_cast<double>(tail) * kRandomCapitalBits;
+            padding = static_cast<double>(tail) * randomCapitalBits;
         }
         if (repeated == tail) {
             padding =
-                std::min(padding, kRandomCapitalBits + kRepeatBits * static_cast<double>(tail - 1));
+                std::min(padding, randomCapitalBits + kRepeatBits * static_cast<double>(tail - 1));
         }
         best = std::min(best, text + hypothesis + padding);
     }
     return best;
 }
 
-struct Judged {
-    double bits;
-    Candidate candidate;
-};
-
-bool isTurnOf(const Candidate& a, const Candidate& b) {
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        Candidate turned = b;
-        turned.key = GrilleLayout::turned(b.key, quarter);
-        if (sameGrille(a, turned)) {
-            return true;
-        }
+Judged judge(const BreakRequest& request, const Found& key) {
+    const KeyScorer& scorer = *key.configuration->scorer;
+    const auto symbols = scorer.plainSymbols(key.key);
+    double bits = paddedBits(*request.model, symbols);
+    if (request.judge != nullptr) {
+        bits += request.judge->penaltyBits(symbols, request.model->withSpaces());
     }
-    return false;
+    return {key, bits, bits / static_cast<double>(scorer.plainLength())};
 }
 
-// The four quarter turns of each of the kJudged best keys, judged by the model with a padding
-// tail and by the word evidence, cheapest first.
-std::vector<Judged> judgedTurns(const BreakRequest& request, const std::vector<Found>& found) {
-    std::vector<Judged> judged;
-    std::vector<std::uint16_t> order;
-    for (std::size_t i = 0; i < std::min(kJudged, found.size()); ++i) {
-        const Configuration& configuration = *found[i].first;
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const Key key = GrilleLayout::turned(found[i].second.key, quarter);
-            Candidate turned =
-                candidate(configuration, {configuration.scorer->cost(key, order), key});
-            if (std::any_of(judged.begin(), judged.end(),
-                            [&](const Judged& j) { return sameGrille(j.candidate, turned); })) {
-                continue;
-            }
-            const auto symbols = configuration.scorer->plainSymbols(key);
-            double bits = paddedBits(*request.model, symbols);
-            if (request.judge != nullptr) {
-                bits += request.judge->penaltyBits(symbols, request.model->withSpaces());
-            }
-            judged.push_back({bits, std::move(turned)});
-        }
-    }
-    std::stable_sort(judged.begin(), judged.end(),
-                     [](const Judged& a, const Judged& b) { return a.bits < b.bits; });
-    return judged;
-}
-
-// The judged winner first, followed by its other quarter turns (marked) when the best of them
-// stays within kCloseBits; then the other judged keys and the rest of the search's keys.
-std::vector<Candidate> ranked(const BreakRequest& request, const std::vector<Found>& found) {
-    const std::vector<Judged> judged = judgedTurns(request, found);
-    const Candidate& winner = judged.front().candidate;
-    std::vector<const Judged*> turns;
-    for (const auto& j : judged) {
-        if (isTurnOf(j.candidate, winner)) {
-            turns.push_back(&j);
-        }
-    }
-    const bool close = turns.size() > 1 && turns[1]->bits - turns[0]->bits < kCloseBits;
-    std::vector<Candidate> result;
-    auto add = [&](const Candidate& c) {
-        if (std::none_of(result.begin(), result.end(),
-                         [&](const Candidate& r) { return sameGrille(r, c); })) {
-            result.push_back(c);
+// The keys to judge: the four quarter turns of each of the kJudged best keys, then the search's
+// next best keys until there are enough to show.
+std::vector<Found> keysToJudge(const std::vector<Found>& found, std::size_t top) {
+    std::vector<Found> keys;
+    auto add = [&](const Found& key) {
+        if (std::none_of(keys.begin(), keys.end(),
+                         [&](const Found& k) { return sameGrille(k, key); })) {
+            keys.push_back(key);
         }
     };
-    for (const auto* turn : turns) {
-        if (close || result.empty()) {
-            add(turn->candidate);
-            result.back().rotationClose = close;
+    std::vector<std::uint16_t> order;
+    for (std::size_t i = 0; i < std::min(kJudged, found.size()); ++i) {
+        const Configuration& configuration = *found[i].configuration;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const Key key = GrilleLayout::turned(found[i].key, quarter);
+            add(foundKey(configuration, {configuration.scorer->cost(key, order), key}));
         }
     }
-    for (const auto& j : judged) {
-        add(j.candidate);
+    for (std::size_t i = kJudged; i < found.size() && keys.size() < top; ++i) {
+        add(found[i]);
     }
-    for (const auto& f : found) {
-        add(f.second);
+    return keys;
+}
+
+// The keys judged, cheapest figure first; the first key is judged even after a stop.
+std::vector<Judged> judged(const BreakRequest& request, SearchControl& control,
+                           const std::vector<Found>& keys) {
+    control.enter({SearchStage::Kind::Judging, 0, 0, 0, {}, request.direction, {}, keys.size()});
+    std::vector<Judged> result;
+    for (const auto& key : keys) {
+        if (!result.empty() && control.shouldStop()) {
+            break;
+        }
+        result.push_back(judge(request, key));
+        control.addDone(1);
+        control.report();
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Judged& a, const Judged& b) { return a.figure < b.figure; });
+    return result;
+}
+
+Candidate candidate(const Judged& judged) {
+    const Configuration& configuration = *judged.found.configuration;
+    Candidate result;
+    result.grille = configuration.layout->grille(judged.found.key, configuration.centreOpen);
+    result.direction = directionOf(*configuration.layout);
+    result.bitsPerCharacter = judged.figure;
+    result.modelBitsPerCharacter = judged.found.modelBits;
+    result.plaintext = configuration.scorer->plaintext(judged.found.key);
+    return result;
+}
+
+// The judged keys as candidates, at least top of them, and on through the winner's last quarter
+// turn when the next best turn stays within kCloseBits of it (the turns are marked).
+std::vector<Candidate> ranked(const std::vector<Judged>& judged, std::size_t top) {
+    const Found& winner = judged.front().found;
+    std::vector<std::size_t> turns;
+    for (std::size_t i = 0; i < judged.size(); ++i) {
+        if (isTurnOf(judged[i].found, winner)) {
+            turns.push_back(i);
+        }
+    }
+    const bool close =
+        turns.size() > 1 && judged[turns[1]].bits - judged[turns[0]].bits < kCloseBits;
+    const std::size_t shown =
+        std::min(judged.size(), std::max({top, std::size_t{1}, close ? turns.back() + 1 : 0}));
+    std::vector<Candidate> result;
+    for (std::size_t i = 0; i < shown; ++i) {
+        result.push_back(candidate(judged[i]));
+        result.back().rotationClose = close && isTurnOf(judged[i].found, winner);
     }
     return result;
+}
+
+unsigned threadCount(const BreakRequest& request) {
+    return request.threads != 0 ? request.threads
+                                : std::max(1U, std::thread::hardware_concurrency());
+}
+
+SearchStage exhaustiveStage(const Configuration& configuration, std::size_t number,
+                            std::size_t count) {
+    const GrilleLayout& layout = *configuration.layout;
+    return {SearchStage::Kind::Exhaustive,
+            number,
+            number,
+            count,
+            {layout.side()},
+            directionOf(layout),
+            layout.hasCentre() ? std::optional<bool>(configuration.centreOpen) : std::nullopt,
+            std::uint64_t{1} << (2 * layout.orbitCount())};
+}
+
+// Searches every configuration; the keys found come cheapest first by the model's figure.
+std::vector<Found> search(const BreakRequest& request, const std::vector<Configuration>& configs,
+                          SearchControl& control) {
+    const unsigned threads = threadCount(request);
+    std::vector<Found> keys;
+    std::vector<const Configuration*> annealed;
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        const Configuration& configuration = configs[i];
+        if (configuration.layout->orbitCount() > ExhaustiveSearch::kMaxOrbits) {
+            annealed.push_back(&configuration);
+        } else if (!control.shouldStop()) {
+            control.enter(exhaustiveStage(configuration, i + 1, configs.size()));
+            const RankedKeys ranked =
+                ExhaustiveSearch::run(*configuration.scorer, control, threads, kKeep);
+            for (const auto& entry : ranked.entries()) {
+                keys.push_back(foundKey(configuration, entry));
+            }
+        }
+    }
+    if (!annealed.empty() && !control.shouldStop()) {
+        AnnealingSettings settings;
+        settings.seed = request.seed;
+        std::vector<const KeyScorer*> scorers;
+        SearchStage stage{SearchStage::Kind::Annealing,
+                          configs.size() - annealed.size() + 1,
+                          configs.size(),
+                          configs.size(),
+                          {},
+                          request.direction,
+                          {},
+                          std::uint64_t{settings.maxRestarts} * annealed.size()};
+        for (const auto* configuration : annealed) {
+            scorers.push_back(configuration->scorer.get());
+            if (stage.sides.empty() || stage.sides.back() != configuration->layout->side()) {
+                stage.sides.push_back(configuration->layout->side());
+            }
+        }
+        control.enter(std::move(stage));
+        const auto ranked = AnnealingSearch::run(scorers, control, threads, kKeep, settings);
+        for (std::size_t i = 0; i < annealed.size(); ++i) {
+            for (const auto& entry : ranked[i].entries()) {
+                keys.push_back(foundKey(*annealed[i], entry));
+            }
+        }
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Found& a, const Found& b) { return a.modelBits < b.modelBits; });
+    return keys;
+}
+
+// The time that judging the keys found will take: that of the ciphertext itself, once per key.
+double judgingSeconds(const BreakRequest& request, const Configuration& configuration,
+                      std::size_t keys) {
+    const auto begin = std::chrono::steady_clock::now();
+    const Key identity(configuration.layout->orbitCount(), 0);
+    judge(request, {&configuration, identity, 0});
+    const std::chrono::duration<double> once = std::chrono::steady_clock::now() - begin;
+    return once.count() * static_cast<double>(keys);
 }
 
 } // namespace
 
 std::vector<int> Breaker::fittingSides(std::size_t length) {
     std::vector<int> sides;
-    for (int side = 2; side <= 100; ++side) {
+    for (int side = cipher::Grille::minSide; side <= cipher::Grille::maxSide; ++side) {
         const auto block = static_cast<std::size_t>(side * side);
         if (length >= block && length % block == 0) {
             sides.push_back(side);
@@ -204,87 +317,46 @@ std::vector<int> Breaker::fittingSides(std::size_t length) {
     return sides;
 }
 
-std::string Breaker::keyText(const Candidate& candidate) {
-    std::string text;
-    for (const auto digit : candidate.key) {
-        text.push_back(static_cast<char>('0' + digit));
-    }
-    if (candidate.side % 2 != 0) {
-        text.push_back(candidate.centreOpen ? '0' : '-');
-    }
-    return text;
-}
-
 bool Breaker::hasWordSpaces(const std::u32string& ciphertext) {
     return CellSymbols::hasNonLetters(ciphertext);
 }
 
 std::vector<int> Breaker::sidesToSearch(std::size_t length, const std::vector<int>& given) {
     if (length == 0) {
-        throw std::invalid_argument("the ciphertext is empty");
+        throw BreakError("the ciphertext is empty");
     }
     std::vector<int> sides = given.empty() ? fittingSides(length) : given;
     std::erase_if(sides, [&](int side) {
         const auto block = static_cast<std::size_t>(side * side);
-        return side < 2 || side > 100 || length % block != 0;
+        return side < cipher::Grille::minSide || side > cipher::Grille::maxSide ||
+               length % block != 0;
     });
     if (sides.empty()) {
-        throw std::invalid_argument(
-            (given.empty() ? "no grille side fits " : "the side does not fit ") +
-            std::to_string(length) + " characters (the length must be a multiple of side x side)");
+        throw BreakError((given.empty() ? "no grille side fits " : "the side does not fit ") +
+                         std::to_string(length) +
+                         " characters (the length must be a multiple of side x side)");
     }
     return sides;
 }
 
 BreakResult Breaker::run(const BreakRequest& request) {
     const std::vector<int> sides = sidesToSearch(request.ciphertext.size(), request.sides);
-    const unsigned threads =
-        request.threads != 0 ? request.threads : std::max(1U, std::thread::hardware_concurrency());
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
-    const auto configs = configurations(request, sides);
+    const auto configs = configurations(request, sides, foldedCrib(request));
+    const std::size_t judgedKeys = 4 * kJudged + request.top;
+    control.reserve(judgingSeconds(request, configs.front(), judgedKeys));
+    const std::vector<Found> keys = search(request, configs, control);
+    const bool searchTimedOut = control.timedOut();
+    control.reserve(0);
 
-    std::vector<Found> found;
-    AnnealingSettings settings;
-    settings.seed = request.seed;
-    std::vector<const Configuration*> annealed;
-    for (const auto& configuration : configs) {
-        if (configuration.layout->orbitCount() > ExhaustiveSearch::kMaxOrbits) {
-            annealed.push_back(&configuration);
-        } else if (!control.shouldStop()) {
-            const RankedKeys ranked =
-                ExhaustiveSearch::run(*configuration.scorer, control, threads, kKeep);
-            for (const auto& entry : ranked.entries()) {
-                found.emplace_back(&configuration, candidate(configuration, entry));
-            }
-        }
-    }
-    if (!annealed.empty() && !control.shouldStop()) {
-        std::vector<const KeyScorer*> scorers;
-        for (const auto* configuration : annealed) {
-            scorers.push_back(configuration->scorer.get());
-        }
-        const auto ranked = AnnealingSearch::run(scorers, control, threads, kKeep, settings);
-        for (std::size_t i = 0; i < annealed.size(); ++i) {
-            for (const auto& entry : ranked[i].entries()) {
-                found.emplace_back(annealed[i], candidate(*annealed[i], entry));
-            }
-        }
-    }
     BreakResult result;
-    result.interrupted = control.interrupted();
-    result.timedOut = !result.interrupted && control.timedOut();
-    result.keysTried = control.keysTried();
-    if (!found.empty()) {
-        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-            return a.second.bitsPerCharacter < b.second.bitsPerCharacter;
-        });
-        auto candidates = ranked(request, found);
-        const std::size_t turnsShown =
-            candidates.front().rotationClose ? std::min<std::size_t>(4, candidates.size()) : 1;
-        candidates.resize(std::min(candidates.size(), std::max(request.top, turnsShown)));
-        result.candidates = std::move(candidates);
+    if (!keys.empty()) {
+        result.candidates =
+            ranked(judged(request, control, keysToJudge(keys, request.top)), request.top);
     }
-    result.seconds = control.elapsed();
+    result.interrupted = control.interrupted();
+    result.timedOut = !result.interrupted && (searchTimedOut || control.timedOut());
+    result.keysTried = control.keysTried();
     return result;
 }
 

@@ -2,10 +2,12 @@
 // and direction is searched (exhaustively up to 4^10 keys, by simulated annealing beyond),
 // the keys ranked by the language model's bits per character, and the quarter turns of the
 // best three keys judged again: with the end of the text allowed to be padding, and with word
-// evidence (see RotationJudge).
+// evidence (see RotationJudge). The candidates come ranked by that judged figure.
 #pragma once
 
-#include "GrilleLayout.h"
+#include "AnnealingSearch.h"
+#include "Direction.h"
+#include "Grille.h"
 #include "LanguageModel.h"
 #include "SearchControl.h"
 
@@ -21,14 +23,14 @@ namespace breaker {
 class RotationJudge;
 
 struct BreakRequest {
-    std::u32string ciphertext;     // one character per cell, blocks in a row
-    std::vector<int> sides;        // empty: every side whose square divides the length
-    std::optional<bool> clockwise; // empty: both directions
+    std::u32string ciphertext;                  // one character per cell, blocks in a row
+    std::vector<int> sides;                     // empty: every side whose square divides the length
+    std::optional<cipher::Direction> direction; // empty: both directions
     const LanguageModel* model = nullptr;
     const RotationJudge* judge = nullptr; // optional word evidence
-    std::u32string crib;
+    std::u32string crib;                  // as typed; folded as the ciphertext was written
     std::size_t top = 3;
-    std::uint64_t seed = 1;
+    std::uint64_t seed = kDefaultSeed;
     double timeLimitSeconds = 0; // 0: no limit
     unsigned threads = 0;        // 0: every core
     const std::atomic<bool>* interrupt = nullptr;
@@ -36,13 +38,15 @@ struct BreakRequest {
 };
 
 struct Candidate {
-    int side = 0;
-    bool clockwise = true;
-    bool centreOpen = false;
-    Key key;
+    cipher::Grille grille{cipher::Grille::minSide};
+    cipher::Direction direction = cipher::Direction::Clockwise;
+    // The figure the candidates are ranked by: the decryption's cost in bits per character
+    // under the language model, an end that reads as padding priced as padding, plus the word
+    // evidence. Lower is likelier.
     double bitsPerCharacter = 0;
+    double modelBitsPerCharacter = 0; // the language model's alone, as the search scored it
     std::u32string plaintext;
-    bool rotationClose = false; // one of four quarter turns that scored too close to tell
+    bool rotationClose = false; // one of the quarter turns that scored too close to tell
 };
 
 struct BreakResult {
@@ -50,21 +54,18 @@ struct BreakResult {
     bool interrupted = false;
     bool timedOut = false;
     std::uint64_t keysTried = 0;
-    double seconds = 0;
 };
 
 class Breaker {
 public:
-    // Throws std::invalid_argument with a user-facing message for an empty text or a length
-    // that no side fits.
+    // Throws BreakError with a user-facing message for an empty text or a length that no side
+    // fits.
     static BreakResult run(const BreakRequest& request);
 
     static std::vector<int> fittingSides(std::size_t length);
     // The sides to search for a text length: the given ones (empty: every fitting side).
-    // Throws std::invalid_argument as run() does for an empty text or a length no side fits.
+    // Throws BreakError as run() does for an empty text or a length no side fits.
     static std::vector<int> sidesToSearch(std::size_t length, const std::vector<int>& given);
-    // The candidate's grille in the key form that decrypt and show take.
-    static std::string keyText(const Candidate& candidate);
     // Whether a ciphertext was written with word spaces (it holds characters besides letters).
     static bool hasWordSpaces(const std::u32string& ciphertext);
 };

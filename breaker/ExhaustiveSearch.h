@@ -2,7 +2,8 @@
 // numbered in base 4, the first orbit's digit least significant; threads take chunks of
 // numbers in turn. A key's cells for each position are bit sets joined from per-digit tables,
 // read in ascending order; its quick (order-4) cost stops as soon as it cannot enter the
-// thread's list of best keys, which are ranked by the full cost at the end.
+// thread's list of best keys. The threads' lists are merged by the quick cost, ties broken by
+// key, into one screened list that no thread count changes; the full cost ranks that list.
 #pragma once
 
 #include "KeyScorer.h"

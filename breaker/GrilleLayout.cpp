@@ -1,11 +1,13 @@
 #include "GrilleLayout.h"
 
+#include "GrilleText.h"
+
 #include <stdexcept>
 
 namespace breaker {
 
 GrilleLayout::GrilleLayout(int side, bool clockwise) : side_(side), clockwise_(clockwise) {
-    if (side < 2 || side > 100) {
+    if (side < cipher::Grille::minSide || side > cipher::Grille::maxSide) {
         throw std::invalid_argument("grille side out of range");
     }
     const auto n = static_cast<std::size_t>(side);
@@ -82,6 +84,18 @@ std::uint64_t GrilleLayout::centreCell() const {
     }
     const auto n = static_cast<std::size_t>(side_);
     return hasCentre() ? std::uint64_t{1} << ((n / 2) * n + n / 2) : 0;
+}
+
+cipher::Grille GrilleLayout::grille(const Key& key, bool centreOpen) const {
+    cipher::Grille result(side_);
+    const std::vector<cipher::Cell> cells = cipher::keyCells(side_);
+    for (std::size_t orbit = 0; orbit < orbitCount_; ++orbit) {
+        result.open(cipher::Grille::turned(cells[orbit], side_, key[orbit]));
+    }
+    if (hasCentre() && centreOpen) {
+        result.open({side_ / 2, side_ / 2});
+    }
+    return result;
 }
 
 Key GrilleLayout::turned(const Key& key, int quarterTurns) {

@@ -6,8 +6,9 @@
 // (read in the first position) or closed (its cell is padding).
 #pragma once
 
-#include <array>
+#include "Grille.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     using PassCells = std::array<std::array<std::uint64_t, 4>, 4>;
     PassCells orbitPassCells(std::size_t orbit) const;
     std::uint64_t centreCell() const;
+
+    // The cipher library's grille of a key.
+    cipher::Grille grille(const Key& key, bool centreOpen) const;
 
     // The key of the same grille turned by the given number of clockwise quarter turns.
     static Key turned(const Key& key, int quarterTurns);

@@ -1,13 +1,24 @@
 #include "SearchControl.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace breaker {
+namespace {
+
+// How often the waiting thread looks whether the workers are done, and reports.
+constexpr auto kPollInterval = std::chrono::milliseconds(2);
+constexpr auto kReportInterval = std::chrono::milliseconds(20);
+
+} // namespace
 
 SearchControl::SearchControl(const std::atomic<bool>* interrupt, double timeLimitSeconds,
                              std::function<void(const Progress&)> onProgress)
     : interrupt_(interrupt), start_(Clock::now()), onProgress_(std::move(onProgress)) {
-    if (timeLimitSeconds > 0) {
-        deadline_ = start_ + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(timeLimitSeconds));
+    const std::chrono::duration<double> limit(timeLimitSeconds);
+    const auto longest = std::chrono::duration<double>(Clock::time_point::max() - start_);
+    if (timeLimitSeconds > 0 && limit < longest) {
+        deadline_ = start_ + std::chrono::duration_cast<Clock::duration>(limit);
     }
 }
 
@@ -16,11 +27,25 @@ bool SearchControl::interrupted() const {
 }
 
 bool SearchControl::timedOut() const {
-    return deadline_ && Clock::now() >= *deadline_;
+    return deadline_ && Clock::now() >= *deadline_ - reserved_;
+}
+
+void SearchControl::reserve(double seconds) {
+    if (deadline_) {
+        const auto wanted = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(std::max(seconds, 0.0)));
+        reserved_ = std::min(wanted, (*deadline_ - start_) / 2);
+    }
 }
 
 double SearchControl::elapsed() const {
     return std::chrono::duration<double>(Clock::now() - start_).count();
+}
+
+void SearchControl::enter(SearchStage stage) {
+    const std::lock_guard lock(mutex_);
+    shown_.stage = std::move(stage);
+    done_.store(0, std::memory_order_relaxed);
 }
 
 void SearchControl::offer(double bitsPerCharacter,
@@ -29,10 +54,29 @@ void SearchControl::offer(double bitsPerCharacter,
         return;
     }
     const std::lock_guard lock(mutex_);
-    if (!haveBest_ || bitsPerCharacter < best_.bitsPerCharacter) {
-        haveBest_ = true;
-        best_.bitsPerCharacter = bitsPerCharacter;
-        best_.bestPlaintext = plaintext();
+    if (!shown_.haveBest || bitsPerCharacter < shown_.bitsPerCharacter) {
+        shown_.haveBest = true;
+        shown_.bitsPerCharacter = bitsPerCharacter;
+        shown_.bestPlaintext = plaintext();
+    }
+}
+
+void SearchControl::runWorkers(unsigned threads, const std::function<void(unsigned)>& work) {
+    std::atomic<unsigned> running{threads};
+    std::vector<std::jthread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            work(t);
+            --running;
+        });
+    }
+    auto lastReport = Clock::now();
+    while (running.load() > 0) {
+        std::this_thread::sleep_for(kPollInterval);
+        if (Clock::now() - lastReport >= kReportInterval) {
+            lastReport = Clock::now();
+            report();
+        }
     }
 }
 
@@ -43,10 +87,11 @@ void SearchControl::report() {
     Progress progress;
     {
         const std::lock_guard lock(mutex_);
-        progress = best_;
+        progress = shown_;
     }
     progress.seconds = elapsed();
     progress.keysTried = keysTried();
+    progress.done = done_.load(std::memory_order_relaxed);
     onProgress_(progress);
 }
 

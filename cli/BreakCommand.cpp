@@ -1,10 +1,14 @@
 #include "BreakCommand.h"
 
+#include "BreakError.h"
 #include "Breaker.h"
 #include "ColorChoice.h"
+#include "GrilleOptions.h"
+#include "GrilleText.h"
 #include "InputError.h"
 #include "JsonOutput.h"
 #include "ModelDirectory.h"
+#include "Permutation.h"
 #include "ProgressLine.h"
 #include "RotationJudge.h"
 #include "TextInput.h"
@@ -38,7 +42,7 @@ struct BreakOptions {
     std::string language = "de";
     std::optional<std::string> crib;
     std::size_t top = 3;
-    std::uint64_t seed = 1;
+    std::uint64_t seed = breaker::kDefaultSeed;
     double timeLimit = 0;
     bool json = false;
     bool quiet = false;
@@ -69,23 +73,13 @@ Models loadModels(const std::string& language, bool withSpaces) {
     return models;
 }
 
-std::string directionText(bool clockwise) {
-    return clockwise ? "clockwise" : "counterclockwise";
-}
-
 // The plaintext, each character in the colour of the grille position that placed it.
 std::string paintedPlaintext(const breaker::Candidate& candidate, const ColorChoice& color) {
-    const auto side = static_cast<std::size_t>(candidate.side);
-    const std::size_t quarter = side / 2 * ((side + 1) / 2);
-    const std::size_t centre = side % 2 != 0 && candidate.centreOpen ? 1 : 0;
-    const std::size_t block = 4 * quarter + centre;
+    const cipher::Permutation permutation(candidate.grille, candidate.direction);
     std::string result;
     for (std::size_t i = 0; i < candidate.plaintext.size(); ++i) {
-        const std::size_t inBlock = i % block;
-        const int position = inBlock < quarter + centre
-                                 ? 0
-                                 : static_cast<int>(1 + (inBlock - quarter - centre) / quarter);
-        result += color.paint(cipher::encodeUtf8(candidate.plaintext.substr(i, 1)), position);
+        result += color.paint(cipher::encodeUtf8(candidate.plaintext.substr(i, 1)),
+                              permutation.positionOf(i % permutation.blockSize()));
     }
     return result;
 }
@@ -95,9 +89,9 @@ void printText(const breaker::BreakResult& result, const ColorChoice& color) {
     for (const auto& candidate : result.candidates) {
         char score[32];
         std::snprintf(score, sizeof score, "%.3f", candidate.bitsPerCharacter);
-        std::cout << ++rank << ". " << score << " bits/char  side " << candidate.side << "  key "
-                  << breaker::Breaker::keyText(candidate) << "  "
-                  << directionText(candidate.clockwise) << "\n   "
+        std::cout << ++rank << ". " << score << " bits/char  side " << candidate.grille.side()
+                  << "  key " << cipher::formatKey(candidate.grille) << "  "
+                  << directionName(candidate.direction) << "\n   "
                   << paintedPlaintext(candidate, color) << "\n";
     }
 }
@@ -106,9 +100,9 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
     Json candidates = Json::array();
     for (const auto& candidate : result.candidates) {
         candidates.push_back(Json{{"text", cipher::encodeUtf8(candidate.plaintext)},
-                                  {"key", breaker::Breaker::keyText(candidate)},
-                                  {"side", candidate.side},
-                                  {"direction", directionText(candidate.clockwise)},
+                                  {"key", cipher::formatKey(candidate.grille)},
+                                  {"side", candidate.grille.side()},
+                                  {"direction", directionName(candidate.direction)},
                                   {"bits_per_char", candidate.bitsPerCharacter},
                                   {"turn_uncertain", candidate.rotationClose}});
     }
@@ -121,8 +115,8 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
 
 void printNotes(const breaker::BreakResult& result) {
     if (!result.candidates.empty() && result.candidates.front().rotationClose) {
-        std::cerr << "morvalit-cli: the four quarter turns of the best grille score too close to "
-                     "tell apart; all four are shown\n";
+        std::cerr << "morvalit-cli: quarter turns of the best grille score too close to tell "
+                     "apart; each is shown\n";
     }
     if (result.timedOut) {
         std::cerr << "morvalit-cli: time limit reached; these are the best keys so far\n";
@@ -139,7 +133,9 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32str
         request.sides = {*options.side};
     }
     if (options.direction) {
-        request.clockwise = *options.direction == "cw" || *options.direction == "clockwise";
+        request.direction = *options.direction == "cw" || *options.direction == "clockwise"
+                                ? cipher::Direction::Clockwise
+                                : cipher::Direction::Counterclockwise;
     }
     if (options.crib) {
         request.crib = cipher::decodeUtf8(*options.crib);
@@ -158,7 +154,7 @@ void run(const BreakOptions& options) {
     try {
         breaker::Breaker::sidesToSearch(
             ciphertext.size(), options.side ? std::vector<int>{*options.side} : std::vector<int>{});
-    } catch (const std::invalid_argument& error) {
+    } catch (const breaker::BreakError& error) {
         throw InputError(error.what());
     }
     const Models models = loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
@@ -171,7 +167,7 @@ void run(const BreakOptions& options) {
     breaker::BreakResult result;
     try {
         result = breaker::Breaker::run(request);
-    } catch (const std::invalid_argument& error) {
+    } catch (const breaker::BreakError& error) {
         std::signal(SIGINT, previous);
         throw InputError(error.what());
     }
@@ -200,7 +196,7 @@ void addBreakCommand(CLI::App& app) {
         ->add_option("-s,--size", options->side,
                      "Side of the grille (default: every side "
                      "whose square divides the length)")
-        ->check(CLI::Range(2, 100));
+        ->check(CLI::Range(cipher::Grille::minSide, cipher::Grille::maxSide));
     command
         ->add_option("-d,--direction", options->direction,
                      "Turn clockwise (cw) or counter-clockwise (ccw) (default: both)")
@@ -220,6 +216,9 @@ void addBreakCommand(CLI::App& app) {
     command->add_flag("-q,--quiet", options->quiet, "No progress line on standard error");
     options->color.addOption(*command);
     command->footer(
+        "Each candidate's figure, by which they are ranked, is its decryption's cost in bits per "
+        "character under the language model, an end that reads as padding priced as padding and "
+        "unknown words counted against it; lower is likelier.\n\n"
         "Examples:\n"
         "  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'\n"
         "  morvalit-cli encrypt --random 10 --seed 3 --letters < text.txt | morvalit-cli break\n"

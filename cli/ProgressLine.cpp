@@ -10,28 +10,68 @@
 namespace cli {
 namespace {
 
+constexpr std::size_t kDefaultWidth = 80;
+constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+constexpr double kQuietSeconds = 1.0;
+
 std::size_t terminalWidth() {
     winsize size{};
     if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
         return size.ws_col;
     }
-    return 80;
+    return kDefaultWidth;
+}
+
+std::string sidesText(const std::vector<int>& sides) {
+    std::string text = sides.size() == 1 ? "side " : "sides ";
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        text += (i == 0 ? "" : ",") + std::to_string(sides[i]);
+    }
+    return text;
 }
 
 } // namespace
+
+std::string ProgressLine::stageText(const breaker::Progress& progress) {
+    const breaker::SearchStage& stage = progress.stage;
+    const std::string direction = !stage.direction                                   ? ""
+                                  : *stage.direction == cipher::Direction::Clockwise ? " cw"
+                                                                                     : " ccw";
+    const std::string centre =
+        stage.centreOpen ? (*stage.centreOpen ? " centre open" : " centre closed") : "";
+    const std::string done = std::to_string(progress.done) + "/" + std::to_string(stage.total);
+    switch (stage.kind) {
+    case breaker::SearchStage::Kind::Exhaustive:
+        return "layout " + std::to_string(stage.firstLayout) + "/" + std::to_string(stage.layouts) +
+               " " + sidesText(stage.sides) + direction + centre + ", keys " + done;
+    case breaker::SearchStage::Kind::Annealing:
+        return "layouts " + std::to_string(stage.firstLayout) + "-" +
+               std::to_string(stage.lastLayout) + "/" + std::to_string(stage.layouts) + " " +
+               sidesText(stage.sides) + direction + " annealed, restarts " + done;
+    case breaker::SearchStage::Kind::Judging:
+        return "judging keys " + done;
+    }
+    return {};
+}
 
 ProgressLine::ProgressLine(std::ostream& err, bool enabled)
     : err_(err), enabled_(enabled && isatty(STDERR_FILENO) != 0) {}
 
 void ProgressLine::update(const breaker::Progress& progress) {
     const auto now = std::chrono::steady_clock::now();
-    if (!enabled_ || progress.seconds < 1.0 || now - lastDrawn_ < std::chrono::milliseconds(100)) {
+    if (!enabled_ || progress.seconds < kQuietSeconds || now - lastDrawn_ < kRedrawInterval) {
         return;
     }
     lastDrawn_ = now;
-    char head[64];
-    std::snprintf(head, sizeof head, "%.1f s  %llu keys  ", progress.seconds,
+    char figures[96];
+    std::snprintf(figures, sizeof figures, "%.1f s  %llu keys  ", progress.seconds,
                   static_cast<unsigned long long>(progress.keysTried));
+    std::string prefix = figures + stageText(progress) + "  ";
+    if (progress.haveBest) {
+        char best[32];
+        std::snprintf(best, sizeof best, "best %.3f: ", progress.bitsPerCharacter);
+        prefix += best;
+    }
     std::u32string text = progress.bestPlaintext;
     for (auto& c : text) {
         if (c < U' ') {
@@ -39,8 +79,8 @@ void ProgressLine::update(const breaker::Progress& progress) {
         }
     }
     const std::size_t room = terminalWidth() - 1;
-    const std::string prefix = head;
     if (prefix.size() >= room) {
+        prefix.resize(room);
         text.clear();
     } else if (text.size() > room - prefix.size()) {
         text.resize(room - prefix.size());

@@ -1,12 +1,14 @@
 #pragma once
-// The refreshing progress line of a long search on standard error: elapsed time, keys tried
-// and the best plaintext so far, shown only on a terminal, after the first second, at most ten
-// times a second; cleared before the results are printed.
+// The refreshing progress line of a long search on standard error: elapsed time, keys tried,
+// what is being searched and how far it has got, and the best plaintext so far with its
+// figure; shown only on a terminal, after the first second, at most ten times a second;
+// cleared before the results are printed.
 
 #include "SearchControl.h"
 
 #include <chrono>
 #include <iosfwd>
+#include <string>
 
 namespace cli {
 
@@ -17,6 +19,10 @@ public:
 
     void update(const breaker::Progress& progress);
     void clear();
+
+    // What the search is busy with and how far it has got, e.g. "layout 3/20 side 5 ccw centre
+    // open, keys 1024/4096".
+    static std::string stageText(const breaker::Progress& progress);
 
 private:
     std::ostream& err_;

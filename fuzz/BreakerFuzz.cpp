@@ -1,10 +1,12 @@
 // Fuzz target for the breaker: any ciphertext (letters, spaces, punctuation, any code point),
 // sides, direction, crib and list length, searched for a few milliseconds. Breaking must throw
-// std::invalid_argument exactly when the text is empty or no side fits; otherwise every
-// candidate must be a grille of a fitting side whose encryption of its plaintext gives the
-// ciphertext back. Anything else aborts.
+// BreakError exactly when the text is empty or no side fits; otherwise every candidate must be
+// a grille of a fitting side whose encryption of its plaintext gives the ciphertext back, the
+// candidates ranked by their figure. Anything else aborts. The models are loaded before the
+// first input, so that no input is charged with their loading.
 
 #include "BlockCipher.h"
+#include "BreakError.h"
 #include "Breaker.h"
 #include "GrilleText.h"
 #include "LanguageModel.h"
@@ -27,17 +29,21 @@ namespace fuzz {
 
 namespace {
 
-// The models and word list of one language, loaded on first use.
+// The models and word list of one language.
 struct Language {
     std::unique_ptr<breaker::LanguageModel> spaced;
     std::unique_ptr<breaker::LanguageModel> letters;
     std::unique_ptr<breaker::RotationJudge> judge;
 };
 
-const Language& language(const std::string& code) {
+std::map<std::string, Language>& languages() {
     static std::map<std::string, Language> loaded;
-    Language& entry = loaded[code];
-    if (!entry.spaced) {
+    return loaded;
+}
+
+void load(const std::string& code) {
+    Language& entry = languages()[code];
+    {
         const auto directory = breaker::ModelDirectory::find();
         entry.spaced = std::make_unique<breaker::LanguageModel>(
             breaker::ModelDirectory::model(directory, code, true));
@@ -48,7 +54,6 @@ const Language& language(const std::string& code) {
             entry.judge = std::make_unique<breaker::RotationJudge>(words);
         }
     }
-    return entry;
 }
 
 char32_t TakeCharacter(FuzzedDataProvider& input) {
@@ -86,22 +91,21 @@ bool AnySideFits(std::size_t length, const std::vector<int>& given) {
 
 // The candidate's grille must write its plaintext back into the ciphertext.
 void CheckCandidate(const breaker::Candidate& candidate, const std::u32string& ciphertext) {
-    const auto side = static_cast<std::size_t>(candidate.side);
-    Require(side >= 2 && ciphertext.size() % (side * side) == 0, "a candidate's side fits");
-    Require(candidate.key.size() == side / 2 * ((side + 1) / 2), "a key has a digit per orbit");
+    const cipher::Grille& grille = candidate.grille;
+    const auto side = static_cast<std::size_t>(grille.side());
+    Require(ciphertext.size() % (side * side) == 0, "a candidate's side fits");
+    Require(grille.capacity() + (grille.hasCentre() ? 1 : 0) >= grille.side() * grille.side(),
+            "a grille has a hole in every orbit but perhaps the centre");
     Require(std::isfinite(candidate.bitsPerCharacter) && candidate.bitsPerCharacter >= 0,
             "bits per character are finite");
-    const bool centreClosed = side % 2 == 1 && !candidate.centreOpen;
+    const bool centreClosed = grille.hasCentre() && !grille.complete();
     const std::size_t blocks = ciphertext.size() / (side * side);
     Require(candidate.plaintext.size() == blocks * (side * side - (centreClosed ? 1 : 0)),
             "the plaintext has a character per open cell");
     if (centreClosed) {
         return; // the closed centre's character is in no plaintext
     }
-    const cipher::Grille grille = cipher::parseKey(breaker::Breaker::keyText(candidate));
-    const cipher::Permutation permutation(grille, candidate.clockwise
-                                                      ? cipher::Direction::Clockwise
-                                                      : cipher::Direction::Counterclockwise);
+    const cipher::Permutation permutation(grille, candidate.direction);
     Require(cipher::encrypt(permutation, candidate.plaintext, cipher::Padding::character(U'X')) ==
                 ciphertext,
             "the candidate's grille encrypts its plaintext to the ciphertext");
@@ -111,17 +115,24 @@ void CheckCandidate(const breaker::Candidate& candidate, const std::u32string& c
 
 } // namespace fuzz
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::load("de");
+    fuzz::load("en");
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace fuzz;
     FuzzedDataProvider input(data, size);
-    const Language& lang = language(input.ConsumeBool() ? "de" : "en");
+    const Language& lang = languages().at(input.ConsumeBool() ? "de" : "en");
     breaker::BreakRequest request;
     const std::size_t sides = input.ConsumeIntegralInRange<std::size_t>(0, 2);
     for (std::size_t i = 0; i < sides; ++i) {
         request.sides.push_back(input.ConsumeIntegralInRange(-3, 103));
     }
     if (input.ConsumeBool()) {
-        request.clockwise = input.ConsumeBool();
+        request.direction = input.ConsumeBool() ? cipher::Direction::Clockwise
+                                                : cipher::Direction::Counterclockwise;
     }
     request.top = input.ConsumeIntegralInRange<std::size_t>(0, 9);
     request.seed = input.ConsumeIntegral<std::uint64_t>();
@@ -136,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     breaker::BreakResult result;
     try {
         result = breaker::Breaker::run(request);
-    } catch (const std::invalid_argument&) {
+    } catch (const breaker::BreakError&) {
         Require(!AnySideFits(request.ciphertext.size(), request.sides),
                 "breaking refuses only a text that no side fits");
         return 0;
@@ -144,10 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(AnySideFits(request.ciphertext.size(), request.sides),
             "a text that no side fits is refused");
     Require(!result.candidates.empty() || result.timedOut, "only a timed-out break finds nothing");
-    Require(result.candidates.size() <= std::max<std::size_t>(request.top, 4),
-            "no more candidates than asked, or the four turns");
-    for (const auto& candidate : result.candidates) {
-        CheckCandidate(candidate, request.ciphertext);
+    Require(result.candidates.size() <= std::max<std::size_t>(request.top, 1) ||
+                result.candidates.back().rotationClose,
+            "no more candidates than asked, or up to the best grille's close quarter turns");
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
+        CheckCandidate(result.candidates[i], request.ciphertext);
+        Require(i == 0 || result.candidates[i - 1].bitsPerCharacter <=
+                              result.candidates[i].bitsPerCharacter,
+                "the candidates come ranked by the figure they show");
     }
     return 0;
 }

@@ -2,10 +2,14 @@
 // stop conditions, reproducibility and the errors a user sees.
 #include "Breaker.h"
 #include "AnnealingSearch.h"
+#include "BreakError.h"
 #include "BreakerFixture.h"
 #include "ExhaustiveSearch.h"
 #include "GrilleText.h"
 #include "KeyScorer.h"
+#include "LetterFolding.h"
+#include "SplitMix64.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,11 @@ struct CaseRow {
     const char32_t* plaintext;
     const char32_t* crib;
 };
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const CaseRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const CaseRow kCases[] = {
     {"Side6German", "de", "132022101", true, 0, U"DIEKATZESCHLAEFTAUFDEMWARMENSOFAEIN", U""},
@@ -64,8 +73,9 @@ TEST_P(FixedCase, BreaksToThePlaintext) {
     ASSERT_FALSE(result.candidates.empty());
     const auto& best = result.candidates.front();
     EXPECT_EQ(best.plaintext.substr(0, plaintext.size()), plaintext);
-    EXPECT_EQ(breaker::Breaker::keyText(best), row.key);
-    EXPECT_EQ(best.clockwise, row.clockwise);
+    EXPECT_EQ(cipher::formatKey(best.grille), row.key);
+    EXPECT_EQ(best.direction,
+              row.clockwise ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedCase, testing::ValuesIn(kCases),
@@ -75,19 +85,18 @@ TEST(ExhaustiveSearch, FindsTheKeyOfEveryFourByFourGrille) {
     const std::u32string plaintext = U"WIRKOMMENMORGEN";
     const breaker::GrilleLayout layout(4, true);
     for (int number = 0; number < 256; ++number) {
-        breaker::Candidate truth;
-        truth.side = 4;
+        breaker::Key truth;
         for (int orbit = 0; orbit < 4; ++orbit) {
-            truth.key.push_back(static_cast<std::uint8_t>((number >> (2 * orbit)) & 3));
+            truth.push_back(static_cast<std::uint8_t>((number >> (2 * orbit)) & 3));
         }
-        const std::string key = breaker::Breaker::keyText(truth);
+        const std::string key = cipher::formatKey(layout.grille(truth, false));
         const std::u32string ciphertext = breaker_test::encryptWithKey(key, true, plaintext);
         const breaker::KeyScorer scorer(layout, true, breaker_test::model("de", false), ciphertext,
                                         U"");
         breaker::SearchControl control(nullptr, 0, nullptr);
         const auto ranked = breaker::ExhaustiveSearch::run(scorer, control, 1, 1);
         ASSERT_FALSE(ranked.empty());
-        EXPECT_EQ(ranked.best().key, truth.key) << key;
+        EXPECT_EQ(ranked.best().key, truth) << key;
     }
 }
 
@@ -100,7 +109,7 @@ TEST(AnnealingSearch, SameSeedSameResultOnAnyNumberOfThreads) {
     for (const unsigned threads : {1U, 2U, 3U}) {
         auto breakRequest = request(ciphertext, "de");
         breakRequest.sides = {8};
-        breakRequest.clockwise = false;
+        breakRequest.direction = cipher::Direction::Counterclockwise;
         breakRequest.seed = 99;
         breakRequest.threads = threads;
         const auto result = breaker::Breaker::run(breakRequest);
@@ -164,12 +173,145 @@ TEST(Breaker, StopsAtTheTimeLimit) {
     EXPECT_FALSE(result.candidates.empty());
 }
 
+// One line per candidate, so that two lists compare and print as a whole.
+std::vector<std::string> described(const breaker::BreakResult& result) {
+    std::vector<std::string> lines;
+    for (const auto& candidate : result.candidates) {
+        const bool clockwise = candidate.direction == cipher::Direction::Clockwise;
+        lines.push_back(cipher::formatKey(candidate.grille) + (clockwise ? " cw " : " ccw ") +
+                        std::to_string(candidate.bitsPerCharacter) + " " +
+                        cipher::encodeUtf8(candidate.plaintext));
+    }
+    return lines;
+}
+
+struct RepeatRow {
+    const char* name;
+    int side;
+    std::size_t blocks;
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const RepeatRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Sides searched exhaustively (4 to 6) and by annealing (7).
+const RepeatRow kRepeats[] = {
+    {"Side4", 4, 8}, {"Side5", 5, 4}, {"Side6", 6, 2}, {"Side7Annealed", 7, 1}};
+
+class SameSeed : public testing::TestWithParam<RepeatRow> {};
+
+TEST_P(SameSeed, GivesTheSameCandidatesOnOneTwoAndFourThreads) {
+    const RepeatRow& row = GetParam();
+    // random letters: the quick and the full cost rank keys differently
+    cipher::SplitMix64 random(static_cast<std::uint64_t>(row.side) * 7 + 3);
+    std::u32string ciphertext(static_cast<std::size_t>(row.side * row.side) * row.blocks, U'A');
+    for (auto& c : ciphertext) {
+        c = static_cast<char32_t>(U'A' + random.below(26));
+    }
+    std::vector<std::vector<std::string>> lists;
+    for (const unsigned threads : {1U, 2U, 4U}) {
+        auto breakRequest = request(ciphertext, "de");
+        breakRequest.sides = {row.side};
+        breakRequest.top = 100;
+        breakRequest.seed = 5;
+        breakRequest.threads = threads;
+        lists.push_back(described(breaker::Breaker::run(breakRequest)));
+    }
+    ASSERT_FALSE(lists[0].empty());
+    EXPECT_EQ(lists[1], lists[0]) << "2 threads against 1";
+    EXPECT_EQ(lists[2], lists[0]) << "4 threads against 1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SameSeed, testing::ValuesIn(kRepeats),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+// Every key the screening keeps must come back, on any number of threads: the keys of one
+// thread's chunks must not crowd out another's.
+TEST(ExhaustiveSearch, KeepsTheSameKeysOnOneTwoAndFourThreads) {
+    cipher::SplitMix64 random(17);
+    std::u32string ciphertext(36, U'A');
+    for (auto& c : ciphertext) {
+        c = static_cast<char32_t>(U'A' + random.below(26));
+    }
+    const breaker::GrilleLayout layout(6, true);
+    const breaker::KeyScorer scorer(layout, true, breaker_test::model("de", false), ciphertext,
+                                    U"");
+    constexpr std::size_t kScreened = 256;
+    std::vector<std::vector<breaker::ScoredKey>> lists;
+    for (const unsigned threads : {1U, 2U, 4U}) {
+        breaker::SearchControl control(nullptr, 0, nullptr);
+        lists.push_back(
+            breaker::ExhaustiveSearch::run(scorer, control, threads, kScreened).entries());
+    }
+    auto keysOf = [](const std::vector<breaker::ScoredKey>& list) {
+        std::vector<breaker::Key> keys;
+        for (const auto& entry : list) {
+            keys.push_back(entry.key);
+        }
+        return keys;
+    };
+    ASSERT_EQ(lists[0].size(), kScreened);
+    EXPECT_EQ(keysOf(lists[1]), keysOf(lists[0])) << "2 threads against 1";
+    EXPECT_EQ(keysOf(lists[2]), keysOf(lists[0])) << "4 threads against 1";
+}
+
+struct CribRow {
+    const char* name;
+    const char* language;
+    bool lettersOnly; // the ciphertext written as encrypt --letters writes it
+    const char32_t* plaintext;
+    const char32_t* crib;
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const CribRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const CribRow kCribs[] = {
+    {"UmlautLettersOnly", "de", true, U"WIR TREFFEN UNS IN KÖLN AM DOM", U"Köln"},
+    {"UmlautWithSpaces", "de", false, U"WIR TREFFEN UNS IN KÖLN AM DOM", U"Köln"},
+    {"TwoWordsLettersOnly", "en", true, U"WE MEET IN NEW YORK AT NOON", U"New York"},
+    {"TwoWordsWithSpaces", "en", false, U"WE MEET IN NEW YORK AT NOON", U"New York"},
+};
+
+class Crib : public testing::TestWithParam<CribRow> {};
+
+// A crib that the plaintext holds, in whatever form the user types it, costs nothing.
+TEST_P(Crib, ThatThePlaintextHoldsCostsNothing) {
+    const CribRow& row = GetParam();
+    const std::u32string plaintext =
+        row.lettersOnly ? cipher::foldToLetters(row.plaintext) : std::u32string(row.plaintext);
+    auto breakRequest =
+        request(breaker_test::encryptWithKey("132022101", true, plaintext), row.language);
+    breakRequest.sides = {6};
+    breakRequest.direction = cipher::Direction::Clockwise;
+    const auto without = breaker::Breaker::run(breakRequest);
+    breakRequest.crib = row.crib;
+    const auto with = breaker::Breaker::run(breakRequest);
+    ASSERT_FALSE(without.candidates.empty());
+    ASSERT_FALSE(with.candidates.empty());
+    EXPECT_EQ(with.candidates.front().plaintext.substr(0, plaintext.size()), plaintext);
+    EXPECT_EQ(with.candidates.front().bitsPerCharacter,
+              without.candidates.front().bitsPerCharacter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cribs, Crib, testing::ValuesIn(kCribs),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
 struct ErrorRow {
     const char* name;
     const char32_t* ciphertext;
     int side;
     const char* message;
 };
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const ErrorRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const ErrorRow kErrors[] = {
     {"EmptyText", U"", 0, "the ciphertext is empty"},
@@ -179,9 +321,9 @@ const ErrorRow kErrors[] = {
      "the side does not fit 16 characters (the length must be a multiple of side x side)"},
 };
 
-class BreakError : public testing::TestWithParam<ErrorRow> {};
+class Refusal : public testing::TestWithParam<ErrorRow> {};
 
-TEST_P(BreakError, IsRefusedWithItsMessage) {
+TEST_P(Refusal, NamesWhatCannotBeSearched) {
     const ErrorRow& row = GetParam();
     auto breakRequest = request(row.ciphertext, "de");
     if (row.side != 0) {
@@ -190,12 +332,12 @@ TEST_P(BreakError, IsRefusedWithItsMessage) {
     try {
         breaker::Breaker::run(breakRequest);
         FAIL() << "no error";
-    } catch (const std::invalid_argument& error) {
+    } catch (const breaker::BreakError& error) {
         EXPECT_STREQ(error.what(), row.message);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, BreakError, testing::ValuesIn(kErrors),
+INSTANTIATE_TEST_SUITE_P(Errors, Refusal, testing::ValuesIn(kErrors),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace

@@ -1,7 +1,6 @@
 // The breaker's decryption order agrees with the cipher library's permutation for the same
 // key text, on even and odd sides, both directions, centre open and closed.
 #include "GrilleLayout.h"
-#include "Breaker.h"
 #include "GrilleText.h"
 #include "Permutation.h"
 #include "SplitMix64.h"
@@ -17,6 +16,11 @@ struct LayoutRow {
     bool centreOpen;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const LayoutRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const LayoutRow kLayouts[] = {
     {"Side2Clockwise", 2, true, true},      {"Side3CentreOpen", 3, true, true},
     {"Side3CentreClosed", 3, false, false}, {"Side6Counterclockwise", 6, false, true},
@@ -31,19 +35,16 @@ TEST_P(LayoutAgainstCipher, ReadingOrderIsThePermutationOfTheKeyText) {
     const breaker::GrilleLayout layout(row.side, row.clockwise);
     cipher::SplitMix64 random(static_cast<std::uint64_t>(row.side));
     for (int trial = 0; trial < 20; ++trial) {
-        breaker::Candidate candidate;
-        candidate.side = row.side;
-        candidate.centreOpen = row.centreOpen;
-        candidate.key.resize(layout.orbitCount());
-        for (auto& digit : candidate.key) {
+        breaker::Key digits(layout.orbitCount());
+        for (auto& digit : digits) {
             digit = static_cast<std::uint8_t>(random.below(4));
         }
-        const std::string key = breaker::Breaker::keyText(candidate);
+        const std::string key = cipher::formatKey(layout.grille(digits, row.centreOpen));
         const cipher::Permutation permutation(cipher::parseKey(key),
                                               row.clockwise ? cipher::Direction::Clockwise
                                                             : cipher::Direction::Counterclockwise);
         std::vector<std::uint16_t> order;
-        layout.readingOrder(candidate.key, row.centreOpen, order);
+        layout.readingOrder(digits, row.centreOpen, order);
         ASSERT_EQ(order.size(), permutation.blockSize()) << key;
         for (std::size_t k = 0; k < order.size(); ++k) {
             ASSERT_EQ(order[k], permutation.cells()[k]) << "key " << key << ", character " << k;

@@ -18,6 +18,11 @@ struct ScorerRow {
     const char32_t* crib;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const ScorerRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const ScorerRow kScorers[] = {
     {"Side2", 2, true, true, false, U""},
     {"Side5CentreOpenCcw", 5, false, true, true, U""},

@@ -14,6 +14,11 @@ struct TextRow {
     const char32_t* text;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const TextRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const TextRow kTexts[] = {
     {"GermanWithSpaces", "de", U"DER HUND LIEF UEBER DIE STRASSE UND BELLTE DEN NACHBARN AN"},
     {"GermanLettersOnly", "de", U"WIRTREFFENUNSMORGENUMACHTUHRAMALTENBAHNHOFHINTERDERKIRCHE"},

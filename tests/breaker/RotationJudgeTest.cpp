@@ -15,6 +15,11 @@ struct TurnRow {
     const char32_t* wrong;
 };
 
+// Tests are listed and reported by the row's name.
+void PrintTo(const TurnRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const TurnRow kTurns[] = {
     // the false turn cuts EVEN|TUALLY at its ends and glues ALLEGED|AND inside
     {"LettersWordCutAtTheEnds", "en",

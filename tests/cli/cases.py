@@ -75,9 +75,9 @@ uncovers 36 of 36 cells (complete)
 
 # A German sentence through the standard grille in two blocks, padded with X.
 CAT_CIPHER = ("DWIEA   SRCKMAHUFLEATNZA  ESDEOFEMT FXAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")
-CAT_BROKEN = (b"1. 1.733 bits/char  side 6  key 010203123  clockwise\n"
+CAT_BROKEN = (b"1. 1.645 bits/char  side 6  key 010203123  clockwise\n"
               b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
-              b"2. 2.819 bits/char  side 6  key 303132012  clockwise\n"
+              b"2. 2.875 bits/char  side 6  key 303132012  clockwise\n"
               b"   WARMEN SODIE KATZE SCHLAEFT AUF DEM XXXXXXXXXFAXXXXXXXXXXXXXXXXXXXXXXXXX\n")
 CAT_JSON = b"""{
   "language": "de",
@@ -87,7 +87,7 @@ CAT_JSON = b"""{
       "key": "010203123",
       "side": 6,
       "direction": "clockwise",
-      "bits_per_char": 1.7326388888888888,
+      "bits_per_char": 1.6447272877719916,
       "turn_uncertain": false
     }
   ],
