@@ -2,12 +2,15 @@
 
 #include "Application.h"
 #include "Telvarin.h"
+#include "Translation.h"
+#include "Werkstatt.h"
 #include "ZufallsGenerator.h"
 #include "Zustand.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +38,12 @@ int main(int argc, char* argv[]) {
     }
     tk::Application::PrepareFonts();
     QApplication application(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--werkstatt") == 0) {
+        workshop::Translation::install(application);
+        workshop::Werkstatt werkstatt;
+        werkstatt.show();
+        return application.exec();
+    }
     tk::Application::Initialize();
     TTelvarin Telvarin(Zustand, Zufall);
     Telvarin.Show();
