@@ -29,7 +29,8 @@ QString fromUcs4(const std::u32string& text) {
 }
 
 QString directionName(bool clockwise) {
-    return clockwise ? BreakPanel::tr("im Uhrzeigersinn") : BreakPanel::tr("gegen den Uhrzeigersinn");
+    return clockwise ? BreakPanel::tr("im Uhrzeigersinn")
+                     : BreakPanel::tr("gegen den Uhrzeigersinn");
 }
 
 // The best text so far is shown at most this long.
@@ -65,7 +66,8 @@ void BreakPanel::build() {
 
     auto* textLabel = new QLabel(tr("&Geheimtext:"), this);
     textLabel->setBuddy(ciphertext_);
-    auto* listLabel = new QLabel(tr("&Kandidaten (weniger Bit je Zeichen ist wahrscheinlicher):"), this);
+    auto* listLabel =
+        new QLabel(tr("&Kandidaten (weniger Bit je Zeichen ist wahrscheinlicher):"), this);
     listLabel->setBuddy(list_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(break_);

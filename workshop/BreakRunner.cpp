@@ -69,8 +69,8 @@ void BreakRunner::search(const BreakOrder& order) {
             Qt::QueuedConnection);
     };
     try {
-        const LanguageModels models = LanguageModels::load(
-            order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
+        const LanguageModels models =
+            LanguageModels::load(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
         breaker::BreakRequest request = requestFor(order);
         request.model = models.model.get();
         request.judge = models.judge.get();

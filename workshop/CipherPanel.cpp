@@ -196,9 +196,9 @@ void CipherPanel::showSquares(const cipher::Permutation& permutation,
         const auto index = static_cast<int>(views_.size());
         squareGrid_->addWidget(view, index / squaresPerRow, index % squaresPerRow);
         views_.push_back(view);
-        filled_.push_back(static_cast<std::size_t>(
-            std::count_if(square.positions.begin(), square.positions.end(),
-                          [](int position) { return position >= 0; })));
+        filled_.push_back(
+            static_cast<std::size_t>(std::count_if(square.positions.begin(), square.positions.end(),
+                                                   [](int position) { return position >= 0; })));
     }
     emit squaresChanged();
 }

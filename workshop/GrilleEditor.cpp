@@ -61,6 +61,12 @@ void GrilleEditor::useRandom(int side, std::uint64_t seed) {
 }
 
 std::optional<TextFault> GrilleEditor::applyKey(std::string_view key) {
+    // A character beyond ASCII is at fault wherever it stands; the length would count its bytes.
+    const auto foreign = std::find_if(
+        key.begin(), key.end(), [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+    if (foreign != key.end()) {
+        return TextFault::ofKey(key, static_cast<std::size_t>(foreign - key.begin()) + 1);
+    }
     try {
         setGrille(cipher::parseKey(key));
     } catch (const cipher::KeyError& error) {

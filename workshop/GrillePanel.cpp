@@ -104,7 +104,8 @@ void GrillePanel::connectControls() {
         showGrille(nullptr);
     });
     connect(random_, &QPushButton::clicked, this, [this] {
-        editor_.useRandom(side_->value(), QRandomGenerator::global()->bounded(quint64{largestSeed + 1}));
+        editor_.useRandom(side_->value(),
+                          QRandomGenerator::global()->bounded(quint64{largestSeed + 1}));
         showGrille(nullptr);
     });
 }
@@ -130,9 +131,6 @@ void GrillePanel::keyEdited() {
 }
 
 void GrillePanel::patternEdited() {
-    if (!pattern_->hasFocus()) {
-        return;
-    }
     const auto fault = editor_.applyPattern(pattern_->toPlainText().toStdString());
     patternMessage_->setText(fault ? describe(*fault) : QString());
     if (!fault) {

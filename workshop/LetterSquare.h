@@ -18,8 +18,7 @@ struct LetterSquare {
     // The squares of a ciphertext that holds plainLength characters of text, the rest padding.
     // The ciphertext is a whole number of squares.
     static std::vector<LetterSquare> split(const cipher::Permutation& permutation,
-                                           std::u32string_view ciphertext,
-                                           std::size_t plainLength);
+                                           std::u32string_view ciphertext, std::size_t plainLength);
 };
 
 } // namespace workshop

@@ -14,8 +14,10 @@ struct PositionColour {
     QColor tint;
 };
 const PositionColour positionColours[] = {
-    {QColor(200, 0, 0), QColor(255, 225, 225)},   {QColor(0, 0, 230), QColor(225, 230, 255)},
-    {QColor(0, 120, 0), QColor(220, 245, 220)},   {QColor(0, 130, 140), QColor(215, 250, 250)},
+    {QColor(200, 0, 0), QColor(255, 225, 225)},
+    {QColor(0, 0, 230), QColor(225, 230, 255)},
+    {QColor(0, 120, 0), QColor(220, 245, 220)},
+    {QColor(0, 130, 140), QColor(215, 250, 250)},
 };
 const PositionColour paddingColour{QColor(120, 120, 120), QColor(245, 245, 245)};
 
@@ -91,8 +93,7 @@ QString LetterSquareView::copyText() const {
     return text;
 }
 
-void LetterSquareView::paintCell(QPainter& painter, const QRect& rect, int row,
-                                 int column) const {
+void LetterSquareView::paintCell(QPainter& painter, const QRect& rect, int row, int column) const {
     const auto cell = static_cast<std::size_t>(row * side() + column);
     if (covered(cell)) {
         painter.fillRect(rect, QColor(60, 60, 70));

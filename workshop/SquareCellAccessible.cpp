@@ -44,8 +44,8 @@ QAccessible::State SquareCellAccessible::state() const {
         return state;
     }
     state.focusable = true;
-    state.focused = table_->hasFocus() && table_->focusRow() == row_ &&
-                    table_->focusColumn() == column_;
+    state.focused =
+        table_->hasFocus() && table_->focusRow() == row_ && table_->focusColumn() == column_;
     return state;
 }
 

@@ -42,8 +42,8 @@ QSize SquareTable::minimumSizeHint() const {
 
 // Cells stay square, as large as the room allows up to their natural size, centred.
 QRect SquareTable::cellRect(int row, int column) const {
-    const int size = std::min({cellSize(), (width() - 2) / std::max(side(), 1),
-                               (height() - 2) / std::max(side(), 1)});
+    const int size = std::min(
+        {cellSize(), (width() - 2) / std::max(side(), 1), (height() - 2) / std::max(side(), 1)});
     const int extent = side() * size;
     const QPoint corner((width() - extent) / 2, (height() - extent) / 2);
     return {corner.x() + column * size, corner.y() + row * size, size, size};
@@ -82,8 +82,7 @@ void SquareTable::contentChanged() {
         shownSide_ = side();
         updateGeometry();
         setFocusCell(focusRow_, focusColumn_);
-        QAccessibleTableModelChangeEvent reset(this,
-                                               QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
     } else {
         QAccessibleTableModelChangeEvent changed(this,

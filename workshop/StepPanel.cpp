@@ -36,8 +36,9 @@ StepPanel::StepPanel(const CipherPanel& cipher, QWidget* parent)
         }
         showStep(step_ + 1);
     });
-    connect(speed_, &QSlider::valueChanged, this,
-            [this](int value) { timer_->setInterval(slowestMilliseconds + fastestMilliseconds - value); });
+    connect(speed_, &QSlider::valueChanged, this, [this](int value) {
+        timer_->setInterval(slowestMilliseconds + fastestMilliseconds - value);
+    });
     reload();
 }
 

@@ -17,6 +17,15 @@ std::string characterAt(std::string_view text, std::size_t offset) {
     return std::string(text.substr(offset, end - offset));
 }
 
+// Characters (UTF-8 code points) before a byte offset.
+std::size_t charactersBefore(std::string_view text, std::size_t offset) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
 std::vector<std::string_view> linesOf(std::string_view text) {
     if (!text.empty() && text.back() == '\n') {
         text.remove_suffix(1);
@@ -47,7 +56,7 @@ TextFault TextFault::ofKey(std::string_view key, std::size_t position) {
     }
     const bool centre = cipher::sideForKeyLength(key.size()) % 2 != 0 && position == key.size();
     fault.kind = centre ? Kind::KeyCentre : Kind::KeyCharacter;
-    fault.position = position;
+    fault.position = charactersBefore(key, position - 1) + 1;
     fault.character = characterAt(key, position - 1);
     return fault;
 }
@@ -67,7 +76,7 @@ TextFault TextFault::ofPattern(std::string_view pattern, std::size_t line) {
         const std::size_t bad = text.find_first_not_of("O#");
         if (bad != std::string_view::npos) {
             fault.kind = Kind::PatternCharacter;
-            fault.column = bad + 1;
+            fault.column = charactersBefore(text, bad) + 1;
             fault.character = characterAt(text, bad);
             return fault;
         }

@@ -12,16 +12,16 @@ namespace workshop {
 
 struct TextFault {
     enum class Kind {
-        KeyLength,          // length: characters given
-        KeyCharacter,       // position, character
-        KeyCentre,          // position, character: the last, for the centre
-        PatternCharacter,   // line, column, character
-        PatternWidth,       // line, length: cells in the line, expected: cells in line 1
-        PatternEmptyLine,   // line
+        KeyLength,           // length: characters given
+        KeyCharacter,        // position, character
+        KeyCentre,           // position, character: the last, for the centre
+        PatternCharacter,    // line, column, character
+        PatternWidth,        // line, length: cells in the line, expected: cells in line 1
+        PatternEmptyLine,    // line
         PatternTooManyLines, // line, expected: lines the width asks for
-        PatternTooFewLines, // line: the last, expected: lines the width asks for
-        Side,               // length: the side
-        Orbit,              // first, second: two holes of one orbit
+        PatternTooFewLines,  // line: the last, expected: lines the width asks for
+        Side,                // length: the side
+        Orbit,               // first, second: two holes of one orbit
     };
 
     Kind kind = Kind::KeyLength;
@@ -34,7 +34,7 @@ struct TextFault {
     cipher::Cell first;
     cipher::Cell second;
 
-    // position from the key's error: 0 when the length is at fault.
+    // position: the byte (from 1) at fault, 0 when the length is; reported in characters.
     static TextFault ofKey(std::string_view key, std::size_t position);
     // pattern with rows on lines; line as the pattern's error names it.
     static TextFault ofPattern(std::string_view pattern, std::size_t line);
