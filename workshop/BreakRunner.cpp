@@ -57,13 +57,21 @@ void BreakRunner::join() {
     }
 }
 
+const LanguageModels& BreakRunner::modelsFor(const std::string& language, bool withSpaces) {
+    const std::string name = language + (withSpaces ? "-spaces" : "-letters");
+    const auto found = models_.find(name);
+    if (found != models_.end()) {
+        return found->second;
+    }
+    return models_.emplace(name, LanguageModels::load(language, withSpaces)).first->second;
+}
+
 void BreakRunner::search(const BreakOrder& order) {
     auto done = [this](auto deliver) {
         QMetaObject::invokeMethod(
             this,
             [this, deliver] {
                 running_ = false;
-                join();
                 deliver();
             },
             Qt::QueuedConnection);

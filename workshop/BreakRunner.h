@@ -2,13 +2,17 @@
 // Runs the breaker on a worker thread, never the GUI thread: progress and the result come back
 // as signals in the GUI thread. cancel() raises the breaker's interrupt flag; the result then
 // holds the best candidates so far. Destroying the runner cancels and waits for the search.
+// Models are loaded once per language and kept: freeing a word list takes longer than a cancel
+// may.
 
 #include "Breaker.h"
 #include "Direction.h"
+#include "LanguageModels.h"
 
 #include <QObject>
 
 #include <atomic>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -46,11 +50,14 @@ signals:
 
 private:
     void search(const BreakOrder& order);
+    // Only the worker calls it, and one worker runs at a time.
+    const LanguageModels& modelsFor(const std::string& language, bool withSpaces);
     void join();
 
     std::atomic<bool> interrupt_{false};
     std::thread worker_;
     bool running_ = false;
+    std::map<std::string, LanguageModels> models_; // by language and spaces or letters
 };
 
 } // namespace workshop

@@ -21,7 +21,9 @@ std::string characterAt(std::string_view text, std::size_t offset) {
 std::size_t charactersBefore(std::string_view text, std::size_t offset) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? 1 : 0;
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++count;
+        }
     }
     return count;
 }
