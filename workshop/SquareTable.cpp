@@ -40,10 +40,10 @@ QSize SquareTable::minimumSizeHint() const {
     return {extent, extent};
 }
 
-// Cells stay square, as large as the room allows up to their natural size, centred.
+// Cells stay square, as large as the room allows, centred.
 QRect SquareTable::cellRect(int row, int column) const {
-    const int size = std::min(
-        {cellSize(), (width() - 2) / std::max(side(), 1), (height() - 2) / std::max(side(), 1)});
+    const int size =
+        std::min((width() - 2) / std::max(side(), 1), (height() - 2) / std::max(side(), 1));
     const int extent = side() * size;
     const QPoint corner((width() - extent) / 2, (height() - extent) / 2);
     return {corner.x() + column * size, corner.y() + row * size, size, size};

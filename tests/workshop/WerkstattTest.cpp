@@ -377,7 +377,9 @@ void WerkstattTest::cancellingStopsTheBreakQuickly() {
     panel->ciphertextEdit()->setPlainText(fromUcs4(ciphertext));
     QSignalSpy finished(panel, &BreakPanel::finished);
     QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
-    QTest::qWait(1500);
+    // Cancelled once a best text so far is shown.
+    QTRY_VERIFY_WITH_TIMEOUT(panel->statusLabel()->text().contains(QStringLiteral("probiert")),
+                             30000);
     QVERIFY(panel->running());
     QElapsedTimer clock;
     clock.start();
