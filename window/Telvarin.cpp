@@ -280,3 +280,7 @@ QChar TTelvarin::LetterCellChar(int ACol, int ARow) const {
     return tk::Windows1252::Character(
         Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)).Buchstabe);
 }
+
+workshop::Werkstatt* TTelvarin::Workshop() const {
+    return WerkstattFenster;
+}

@@ -49,7 +49,7 @@ public:
 
     // "In der Werkstatt öffnen" in the views' menus: the workshop with this grille and text.
     void OpenWorkshop();
-    workshop::Werkstatt* Workshop() const { return WerkstattFenster; }
+    workshop::Werkstatt* Workshop() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
