@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "Telvarin.h"
+#include "Translation.h"
+#include "Werkstatt.h"
 #include "ZufallsGenerator.h"
 #include "Zustand.h"
 
@@ -19,13 +21,15 @@ grille::TZustand Zustand;
 grille::TZufallsGenerator Zufall;
 
 constexpr const char* Usage =
-    "Usage: morvalit [--help] [--version]\n"
+    "Usage: morvalit [--werkstatt] [--help] [--version]\n"
     "Shows in a window (German texts) how the turning grille (Fleissner grille) encrypts a\n"
     "text: the grille, the letter square, each letter coloured by the grille position that\n"
     "placed it.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --werkstatt  open the workshop: own grilles, decrypting, the four turns step by step,\n"
+    "               breaking and a printable grille\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
     "\n"
     "morvalit-cli encrypts, decrypts and breaks turning-grille ciphers on the command line.\n";
 
@@ -107,6 +111,12 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler previous = qInstallMessageHandler(OnStartMessage);
     QApplication application(argc, argv);
     ReleaseStartMessages(previous);
+    if (argc == 2 && std::strcmp(argv[1], "--werkstatt") == 0) {
+        workshop::Translation::install(application);
+        workshop::Werkstatt werkstatt;
+        werkstatt.show();
+        return application.exec();
+    }
     tk::Application::Initialize();
     TTelvarin Telvarin(Zustand, Zufall);
     Telvarin.Show();

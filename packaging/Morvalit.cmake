@@ -6,6 +6,9 @@ include(GNUInstallDirs)
 set(MORVALIT_APP_ID "org.morvalit.Morvalit")
 set(MORVALIT_SCREENSHOT_URL "https://morvalit.invalid/screenshots/window.png"
     CACHE STRING "Where the AppStream metainfo finds the window's screenshot (resources/screenshot.png)")
+set(MORVALIT_WORKSHOP_ID "org.morvalit.Werkstatt")
+set(MORVALIT_WORKSHOP_SCREENSHOT_URL "https://morvalit.invalid/screenshots/werkstatt.png"
+    CACHE STRING "Where the workshop's AppStream metainfo finds its screenshot (docs/werkstatt.png)")
 set(MORVALIT_MAINTAINER "Morvalit developers <maintainers@morvalit.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
@@ -16,6 +19,7 @@ if(MORVALIT_WINDOW)
   install(TARGETS morvalit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${morvalit_resources}/morvalit.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
   install(FILES ${morvalit_resources}/morvalit.desktop
+                ${morvalit_resources}/morvalit-werkstatt.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
   # The 32 x 32 picture is the program's own; the other sizes are drawn from the SVG.
@@ -41,7 +45,10 @@ if(MORVALIT_WINDOW)
 
   configure_file(${morvalit_resources}/morvalit.metainfo.xml.in
                  ${morvalit_staged}/${MORVALIT_APP_ID}.metainfo.xml @ONLY)
+  configure_file(${morvalit_resources}/morvalit-werkstatt.metainfo.xml.in
+                 ${morvalit_staged}/${MORVALIT_WORKSHOP_ID}.metainfo.xml @ONLY)
   install(FILES ${morvalit_staged}/${MORVALIT_APP_ID}.metainfo.xml
+                ${morvalit_staged}/${MORVALIT_WORKSHOP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 

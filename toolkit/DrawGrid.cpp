@@ -381,10 +381,15 @@ void DrawGrid::AddCopyAction() {
     addAction(copyAction_);
 }
 
+void DrawGrid::AddMenuAction(QAction* action) {
+    menuActions_.append(action);
+}
+
 void DrawGrid::contextMenuEvent(QContextMenuEvent* event) {
     copyAction_->setEnabled(bool(OnCopyCell));
     QMenu menu(this);
     menu.addAction(copyAction_);
+    menu.addActions(menuActions_);
     menu.exec(event->globalPos());
     copyAction_->setEnabled(true);
 }

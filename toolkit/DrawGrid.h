@@ -82,6 +82,8 @@ public:
     QString CopyText() const;
     // Puts CopyText on the clipboard, if there is an OnCopyCell.
     void CopyToClipboard() const;
+    // Adds an action to the context menu, after "Kopieren".
+    void AddMenuAction(QAction* action);
     // OnCellText's answer; a handler's exception is shown once the event is done and gives "".
     QString CellText(int col, int row) const;
     // The cell's area in widget coordinates, wherever scrolling has put it.
@@ -146,6 +148,7 @@ private:
     int topRow_ = 0;
     bool dragging_ = false;
     QAction* copyAction_ = nullptr;
+    QList<QAction*> menuActions_;
 };
 
 } // namespace tk

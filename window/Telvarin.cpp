@@ -4,10 +4,12 @@
 #include "Canvas.h"
 #include "Codierung.h"
 #include "Pruefung.h"
+#include "Werkstatt.h"
 #include "Windows1252.h"
 #include "ZufallsSchablone.h"
 #include "morvalit.xpm"
 
+#include <QAction>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -108,6 +110,33 @@ void TTelvarin::ConnectDesktop() {
     BriefAusgabe->setAccessibleName(QStringLiteral("Buchstaben"));
     BriefAusgabe->OnCellText = [this](int col, int row) { return LetterCellText(col, row); };
     BriefAusgabe->OnCopyCell = [this](int col, int row) { return LetterCellChar(col, row); };
+    for (tk::DrawGrid* ansicht : {Ausgabe, BriefAusgabe}) {
+        auto* oeffnen = new QAction(QStringLiteral("In der Werkstatt öffnen"), ansicht);
+        connect(oeffnen, &QAction::triggered, this, [this] { OpenWorkshop(); });
+        ansicht->AddMenuAction(oeffnen);
+    }
+}
+
+// The engine's grille as the cipher library holds it: every cell but a closed one is a hole,
+// as the grille view paints it.
+void TTelvarin::OpenWorkshop() {
+    const std::int32_t groesse = Zustand.SchablonenGroesse;
+    cipher::Grille schablone(groesse);
+    for (int row = 0; row < groesse; ++row) {
+        for (int col = 0; col < groesse; ++col) {
+            if (GrilleCellChar(col, row) == u'O') {
+                schablone.open({row, col});
+            }
+        }
+    }
+    if (WerkstattFenster == nullptr) {
+        WerkstattFenster = new workshop::Werkstatt;
+        WerkstattFenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    WerkstattFenster->open(schablone, EditEingabe->TextQ());
+    WerkstattFenster->show();
+    WerkstattFenster->raise();
+    WerkstattFenster->activateWindow();
 }
 
 void TTelvarin::FormCreate(QObject*) {
@@ -250,4 +279,8 @@ QString TTelvarin::LetterCellText(int ACol, int ARow) const {
 QChar TTelvarin::LetterCellChar(int ACol, int ARow) const {
     return tk::Windows1252::Character(
         Zustand.BriefFeld(grille::Plus(ACol, 1), grille::Plus(ARow, 1)).Buchstabe);
+}
+
+workshop::Werkstatt* TTelvarin::Workshop() const {
+    return WerkstattFenster;
 }

@@ -12,6 +12,12 @@
 #include "Zufall.h"
 #include "Zustand.h"
 
+#include <QPointer>
+
+namespace workshop {
+class Werkstatt;
+}
+
 class TTelvarin : public tk::Form {
 public:
     // Builds the window with its six controls, then runs FormCreate; errors are shown and the
@@ -41,6 +47,10 @@ public:
     QString LetterCellText(int ACol, int ARow) const;
     QChar LetterCellChar(int ACol, int ARow) const;
 
+    // "In der Werkstatt öffnen" in the views' menus: the workshop with this grille and text.
+    void OpenWorkshop();
+    workshop::Werkstatt* Workshop() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -50,6 +60,7 @@ private:
     void PasseAnGroesse(tk::DrawGrid* ansicht);
     void PasseBreiteAn();
 
+    QPointer<workshop::Werkstatt> WerkstattFenster;
     grille::TZustand& Zustand;
     grille::TZufall& Zufall;
     int AngefragteBreite;    // the client width last asked for

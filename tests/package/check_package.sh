@@ -40,6 +40,8 @@ files=(
     "window program|usr/bin/morvalit"
     "desktop entry|usr/share/applications/morvalit.desktop"
     "metainfo|usr/share/metainfo/org.morvalit.Morvalit.metainfo.xml"
+    "workshop desktop entry|usr/share/applications/morvalit-werkstatt.desktop"
+    "workshop metainfo|usr/share/metainfo/org.morvalit.Werkstatt.metainfo.xml"
     "scalable icon|usr/share/icons/hicolor/scalable/apps/morvalit.svg"
     "legacy pixmap|usr/share/pixmaps/morvalit.xpm"
     "copyright|usr/share/doc/morvalit/copyright"
@@ -71,6 +73,12 @@ desktop-file-validate "$root/usr/share/applications/morvalit.desktop" ||
     fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.morvalit.Morvalit.metainfo.xml" ||
     fail "appstreamcli validate"
+grep -Eq '^Exec=morvalit --werkstatt$' "$root/usr/share/applications/morvalit-werkstatt.desktop" ||
+    fail "the workshop's desktop entry does not start morvalit --werkstatt"
+desktop-file-validate "$root/usr/share/applications/morvalit-werkstatt.desktop" ||
+    fail "desktop-file-validate of the workshop's entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.morvalit.Werkstatt.metainfo.xml" ||
+    fail "appstreamcli validate of the workshop's metainfo"
 /usr/bin/python3 "$here/check_icons.py" "$root/usr/share/icons/hicolor" "$resources/morvalit.xpm" ||
     fail "icons"
 

@@ -1,0 +1,52 @@
+// With the desktop in English the workshop's texts are English, through the translation built
+// from workshop/translations.
+
+#include "CipherPanel.h"
+#include "GrillePanel.h"
+#include "GrilleView.h"
+#include "Translation.h"
+#include "Werkstatt.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace workshop;
+
+class WerkstattEnglishTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(Translation::install(*QCoreApplication::instance())); }
+    void textsAreEnglish_data();
+    void textsAreEnglish();
+};
+
+void WerkstattEnglishTest::textsAreEnglish_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("english");
+
+    Werkstatt werkstatt;
+    QTest::newRow("window title") << werkstatt.windowTitle() << "Morvalit Workshop";
+    QTest::newRow("encrypt button")
+        << werkstatt.cipherPanel()->encryptButton()->text() << "&Encrypt ↓";
+    QTest::newRow("tab") << werkstatt.tabs()->tabText(2) << "&Break";
+    QTest::newRow("cell read-out") << werkstatt.grillePanel()->view()->cellText(0, 0) << "hole";
+    werkstatt.grillePanel()->keyEdit()->setText(QStringLiteral("x"));
+    QTest::keyClicks(werkstatt.grillePanel()->keyEdit(), QStringLiteral("y"));
+    QTest::newRow("message for a key")
+        << werkstatt.grillePanel()->keyMessage()->text()
+        << "A key has 4, 9, 16 … (even side) or 3, 7, 13 … characters (odd side); this one has 2.";
+}
+
+void WerkstattEnglishTest::textsAreEnglish() {
+    QFETCH(QString, shown);
+    QFETCH(QString, english);
+    QCOMPARE(shown, english);
+}
+
+QTEST_MAIN(WerkstattEnglishTest)
+#include "WerkstattEnglishTest.moc"

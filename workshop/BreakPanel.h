@@ -1,0 +1,78 @@
+#pragma once
+// Breaking a ciphertext without its grille: the text, the language and what is known (side,
+// direction, a crib), "Knacken" and "Abbrechen", the progress (time, keys tried, best text so
+// far, also announced to screen readers) and the candidates. Choosing a candidate emits
+// candidateChosen with its grille, direction and plaintext.
+
+#include "BreakRunner.h"
+#include "Grille.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace workshop {
+
+class BreakPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BreakPanel(QWidget* parent = nullptr);
+
+    void start();
+    void cancel();
+    bool running() const { return runner_.running(); }
+    const std::vector<breaker::Candidate>& candidates() const { return candidates_; }
+
+    QPlainTextEdit* ciphertextEdit() const { return ciphertext_; }
+    QComboBox* languageBox() const { return language_; }
+    QSpinBox* sideBox() const { return side_; }
+    QComboBox* directionBox() const { return direction_; }
+    QLineEdit* cribEdit() const { return crib_; }
+    QPushButton* breakButton() const { return break_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QProgressBar* progressBar() const { return progress_; }
+    QLabel* statusLabel() const { return status_; }
+    QListWidget* candidateList() const { return list_; }
+
+signals:
+    void candidateChosen(const cipher::Grille& grille, cipher::Direction direction,
+                         const QString& plaintext);
+    void finished();
+
+private:
+    void build();
+    QWidget* buildOptions();
+    void showProgress(const breaker::Progress& progress);
+    void showResult(const breaker::BreakResult& result);
+    void showFailure(const QString& message);
+    void announce(const QString& text);
+    void choose(int row);
+    void setRunning(bool running);
+
+    BreakRunner runner_;
+    QElapsedTimer clock_;
+    std::vector<breaker::Candidate> candidates_;
+    QPlainTextEdit* ciphertext_;
+    QComboBox* language_;
+    QSpinBox* side_;
+    QComboBox* direction_;
+    QLineEdit* crib_;
+    QPushButton* break_;
+    QPushButton* cancel_;
+    QProgressBar* progress_;
+    QLabel* status_;
+    QListWidget* list_;
+};
+
+} // namespace workshop

@@ -1,0 +1,62 @@
+#pragma once
+// A square of equal cells that a subclass paints and names: the cell size follows the font, the
+// arrow keys move a focused cell, Ctrl+C and the context menu's "Kopieren" copy the square as
+// text, and assistive tools read it as a table (SquareTableAccessible) whose cells say cellText.
+
+#include <QWidget>
+
+class QAction;
+
+namespace workshop {
+
+class SquareTable : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SquareTable(QWidget* parent = nullptr);
+
+    virtual int side() const = 0;
+    // A cell's content in words, for assistive tools.
+    virtual QString cellText(int row, int column) const = 0;
+    // The square as text, one line per row, or empty when there is nothing to copy.
+    virtual QString copyText() const = 0;
+
+    int focusRow() const { return focusRow_; }
+    int focusColumn() const { return focusColumn_; }
+    void setFocusCell(int row, int column);
+    // The cell's area in widget coordinates.
+    QRect cellRect(int row, int column) const;
+    // False when the point is outside every cell.
+    bool cellAt(QPoint point, int& row, int& column) const;
+    // Adds an action to the context menu, after "Kopieren".
+    void addMenuAction(QAction* action);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // Space on the focused cell, or a click on a cell.
+    void cellActivated(int row, int column);
+
+protected:
+    virtual void paintCell(QPainter& painter, const QRect& rect, int row, int column) const = 0;
+    // Call after the side or the cells' contents change.
+    void contentChanged();
+    int cellSize() const;
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void copyToClipboard() const;
+
+    int focusRow_ = 0;
+    int focusColumn_ = 0;
+    QAction* copyAction_;
+    QList<QAction*> menuActions_;
+    int shownSide_ = 0;
+};
+
+} // namespace workshop

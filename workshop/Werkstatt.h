@@ -1,0 +1,50 @@
+#pragma once
+// The workshop window: the grille editor beside three tabs, encrypting and decrypting, the last
+// run step by step, and breaking. Resizable, laid out by Qt's layouts; uses cipher/ and breaker/.
+
+#include "Direction.h"
+#include "Grille.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QTabWidget;
+
+namespace workshop {
+
+class BreakPanel;
+class CipherPanel;
+class GrillePanel;
+class StepPanel;
+
+class Werkstatt : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Werkstatt(QWidget* parent = nullptr);
+
+    // Loads a grille and a plaintext, as the main window hands them over.
+    void open(const cipher::Grille& grille, const QString& plaintext);
+
+    GrillePanel* grillePanel() const { return grille_; }
+    CipherPanel* cipherPanel() const { return cipher_; }
+    StepPanel* stepPanel() const { return steps_; }
+    BreakPanel* breakPanel() const { return break_; }
+    QTabWidget* tabs() const { return tabs_; }
+    // "Drucken…": hidden until printing is connected to it.
+    QAction* printAction() const { return print_; }
+
+private:
+    void buildMenu();
+    void takeCandidate(const cipher::Grille& grille, cipher::Direction direction,
+                       const QString& plaintext);
+
+    GrillePanel* grille_;
+    CipherPanel* cipher_;
+    StepPanel* steps_;
+    BreakPanel* break_;
+    QTabWidget* tabs_;
+    QAction* print_ = nullptr;
+};
+
+} // namespace workshop

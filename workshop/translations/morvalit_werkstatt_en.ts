@@ -1,0 +1,398 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de_DE">
+<context>
+    <name>workshop::BreakPanel</name>
+    <message>
+        <source>im Uhrzeigersinn</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>gegen den Uhrzeigersinn</source>
+        <translation>counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Geheimtext zum Knacken</source>
+        <translation>Ciphertext to break</translation>
+    </message>
+    <message>
+        <source>&amp;Knacken</source>
+        <translation>&amp;Break</translation>
+    </message>
+    <message>
+        <source>Ab&amp;brechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Kandidaten</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <source>&amp;Geheimtext:</source>
+        <translation>&amp;Ciphertext:</translation>
+    </message>
+    <message>
+        <source>&amp;Kandidaten (weniger Bit je Zeichen ist wahrscheinlicher):</source>
+        <translation>C&amp;andidates (fewer bits per character is likelier):</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>ein Wort, das im Klartext steht</source>
+        <translation>a word that stands in the plaintext</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache:</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message>
+        <source>S&amp;eite:</source>
+        <translation>S&amp;ide:</translation>
+    </message>
+    <message>
+        <source>&amp;Drehrichtung:</source>
+        <translation>&amp;Direction:</translation>
+    </message>
+    <message>
+        <source>&amp;Bekanntes Wort:</source>
+        <translation>&amp;Known word:</translation>
+    </message>
+    <message>
+        <source>Knacken läuft …</source>
+        <translation>Breaking …</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 Schlüssel probiert; bisher am besten (%3 Bit je Zeichen): %4</source>
+        <translation>%1 s, %2 keys tried; best so far (%3 bits per character): %4</translation>
+    </message>
+    <message>
+        <source>%1 Bit/Zeichen, Seite %2, %3
+%4</source>
+        <translation>%1 bits/char, side %2, %3
+%4</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 nach %2 s und %3 Schlüsseln: %n Kandidaten.</source>
+        <translation><numerusform>%1 after %2 s and %3 keys: %n candidate.</numerusform><numerusform>%1 after %2 s and %3 keys: %n candidates.</numerusform></translation>
+    </message>
+    <message>
+        <source>Knacken nicht möglich: %1</source>
+        <translation>Cannot break: %1</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::CipherPanel</name>
+    <message>
+        <source>Klartext</source>
+        <translation>Plaintext</translation>
+    </message>
+    <message>
+        <source>Geheimtext</source>
+        <translation>Ciphertext</translation>
+    </message>
+    <message>
+        <source>&amp;Verschlüsseln ↓</source>
+        <translation>&amp;Encrypt ↓</translation>
+    </message>
+    <message>
+        <source>&amp;Entschlüsseln ↑</source>
+        <translation>&amp;Decrypt ↑</translation>
+    </message>
+    <message>
+        <source>Geheimtext &amp;kopieren</source>
+        <translation>&amp;Copy ciphertext</translation>
+    </message>
+    <message>
+        <source>&amp;Klartext:</source>
+        <translation>&amp;Plaintext:</translation>
+    </message>
+    <message>
+        <source>&amp;Geheimtext:</source>
+        <translation>&amp;Ciphertext:</translation>
+    </message>
+    <message>
+        <source>Nur &amp;Buchstaben (Ä als AE, ß als SS)</source>
+        <translation>&amp;Letters only (Ä as AE, ß as SS)</translation>
+    </message>
+    <message>
+        <source>Zufallsbuchstaben</source>
+        <translation>random letters</translation>
+    </message>
+    <message>
+        <source>Füllzeichen:</source>
+        <translation>the character:</translation>
+    </message>
+    <message>
+        <source>Auffüllen mit</source>
+        <translation>Pad with</translation>
+    </message>
+    <message>
+        <source>Füllzeichen</source>
+        <translation>Padding character</translation>
+    </message>
+    <message>
+        <source>&amp;Auffüllen mit:</source>
+        <translation>Pad &amp;with:</translation>
+    </message>
+    <message>
+        <source>Die Schablone hat kein Loch, sie kann nichts schreiben.</source>
+        <translation>The grille has no hole, so it cannot write anything.</translation>
+    </message>
+    <message>
+        <source>Das Füllzeichen ist genau ein Zeichen.</source>
+        <translation>The padding is exactly one character.</translation>
+    </message>
+    <message>
+        <source>Die Schablone hat kein Loch, sie kann nichts lesen.</source>
+        <translation>The grille has no hole, so it cannot read anything.</translation>
+    </message>
+    <message>
+        <source>Der Geheimtext hat %1 Zeichen; er muss ganze Quadrate zu %2 Zellen füllen.</source>
+        <translation>The ciphertext has %1 characters; it must fill whole squares of %2 cells.</translation>
+    </message>
+    <message>
+        <source>Buchstabenquadrat %1</source>
+        <translation>Letter square %1</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::GrillePanel</name>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>im Uhrzeigersinn</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>gegen den Uhrzeigersinn</source>
+        <translation>counter-clockwise</translation>
+    </message>
+    <message>
+        <source>&amp;Standardschablone</source>
+        <translation>&amp;Standard grille</translation>
+    </message>
+    <message>
+        <source>&amp;Zufallsschablone</source>
+        <translation>&amp;Random grille</translation>
+    </message>
+    <message>
+        <source>S&amp;eite:</source>
+        <translation>S&amp;ide:</translation>
+    </message>
+    <message>
+        <source>&amp;Drehrichtung:</source>
+        <translation>&amp;Direction:</translation>
+    </message>
+    <message>
+        <source>S&amp;chlüssel:</source>
+        <translation>&amp;Key:</translation>
+    </message>
+    <message>
+        <source>&amp;Muster:</source>
+        <translation>&amp;Pattern:</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Löchern – %3</source>
+        <translation>%1 of %2 holes – %3</translation>
+    </message>
+    <message>
+        <source>vollständig</source>
+        <translation>complete</translation>
+    </message>
+    <message>
+        <source>unvollständig</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>Zufallsschablone mit Startwert %1; wieder zu erzeugen mit „morvalit-cli random %2 --seed %1“</source>
+        <translation>Random grille from seed %1; make it again with “morvalit-cli random %2 --seed %1”</translation>
+    </message>
+    <message>
+        <source>Ein Schlüssel hat 4, 9, 16 … (gerade Seite) oder 3, 7, 13 … Zeichen (ungerade Seite), dieser hat %1.</source>
+        <translation>A key has 4, 9, 16 … (even side) or 3, 7, 13 … characters (odd side); this one has %1.</translation>
+    </message>
+    <message>
+        <source>Zeichen %1 ist „%2“, erlaubt sind die Ziffern 0 bis 3 und „-“.</source>
+        <translation>Character %1 is “%2”; a key holds the digits 0 to 3 and “-”.</translation>
+    </message>
+    <message>
+        <source>Das letzte Zeichen steht für die Mitte und ist „%1“, erlaubt sind „0“ (offen) und „-“ (geschlossen).</source>
+        <translation>The last character stands for the centre and is “%1”; it is “0” (open) or “-” (closed).</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: „%3“ ist weder „O“ (Loch) noch „#“ (geschlossen).</source>
+        <translation>Line %1, column %2: “%3” is neither “O” (hole) nor “#” (closed).</translation>
+    </message>
+    <message>
+        <source>Zeile %1 hat %2 Zellen, Zeile 1 aber %3.</source>
+        <translation>Line %1 has %2 cells, but line 1 has %3.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist leer.</source>
+        <translation>Line %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 ist zu viel: die Zeilen sind %2 Zellen breit, also hat das Muster %2 Zeilen.</source>
+        <translation>Line %1 is one too many: the rows are %2 cells wide, so the pattern has %2 lines.</translation>
+    </message>
+    <message>
+        <source>Das Muster endet in Zeile %1, braucht bei %2 Zellen Breite aber %2 Zeilen.</source>
+        <translation>The pattern ends in line %1, but rows %2 cells wide need %2 lines.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 liegt nicht zwischen 2 und 100.</source>
+        <translation>The side %1 is not between 2 and 100.</translation>
+    </message>
+    <message>
+        <source>Die Löcher in %1 und %2 fallen beim Drehen auf dieselben Zellen.</source>
+        <translation>The holes at %1 and %2 fall on the same cells when the grille turns.</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::GrilleView</name>
+    <message>
+        <source>Schablone</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Loch</source>
+        <translation>hole</translation>
+    </message>
+    <message>
+        <source>geschlossen</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>gesperrt</source>
+        <translation>blocked</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::LetterSquareView</name>
+    <message>
+        <source>Buchstaben</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>covered</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>%1, Füllzeichen</source>
+        <translation>%1, padding</translation>
+    </message>
+    <message>
+        <source>%1, Durchgang %2</source>
+        <translation>%1, pass %2</translation>
+    </message>
+    <message>
+        <source>, Schritt %1</source>
+        <translation>, step %1</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::SquareTable</name>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::StepPanel</name>
+    <message>
+        <source>◀ &amp;Zurück</source>
+        <translation>◀ &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter ▶</source>
+        <translation>&amp;Next ▶</translation>
+    </message>
+    <message>
+        <source>&amp;Abspielen</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo:</source>
+        <translation>Spee&amp;d:</translation>
+    </message>
+    <message>
+        <source>Erst verschlüsseln oder entschlüsseln, dann hier Schritt für Schritt ansehen.</source>
+        <translation>Encrypt or decrypt first, then watch it here step by step.</translation>
+    </message>
+    <message numerus="yes">
+        <source>schreibt %n Zeichen</source>
+        <translation><numerusform>writes %n character</numerusform><numerusform>writes %n characters</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>liest %n Zeichen</source>
+        <translation><numerusform>reads %n character</numerusform><numerusform>reads %n characters</numerusform></translation>
+    </message>
+    <message>
+        <source>Quadrat %1 von %2, Stellung %3 von 4: %4</source>
+        <translation>Square %1 of %2, position %3 of 4: %4</translation>
+    </message>
+    <message>
+        <source>&amp;Anhalten</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::Werkstatt</name>
+    <message>
+        <source>Morvalit Werkstatt</source>
+        <translation>Morvalit Workshop</translation>
+    </message>
+    <message>
+        <source>&amp;Ver- und Entschlüsseln</source>
+        <translation>&amp;Encrypt and decrypt</translation>
+    </message>
+    <message>
+        <source>&amp;Schritt für Schritt</source>
+        <translation>&amp;Step by step</translation>
+    </message>
+    <message>
+        <source>K&amp;nacken</source>
+        <translation>&amp;Break</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+</TS>
