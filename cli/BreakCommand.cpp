@@ -1,12 +1,13 @@
 #include "BreakCommand.h"
 
+#include "BreakError.h"
+#include "BreakModels.h"
 #include "Breaker.h"
 #include "ColorChoice.h"
 #include "InputError.h"
 #include "JsonOutput.h"
 #include "ModelDirectory.h"
 #include "ProgressLine.h"
-#include "RotationJudge.h"
 #include "TextInput.h"
 #include "Utf8.h"
 
@@ -45,28 +46,12 @@ struct BreakOptions {
     ColorChoice color;
 };
 
-struct Models {
-    std::unique_ptr<breaker::LanguageModel> model;
-    std::unique_ptr<breaker::RotationJudge> judge;
-};
-
-Models loadModels(const std::string& language, bool withSpaces) {
-    if (language != "de" && language != "en") {
-        throw InputError("unknown language '" + language + "' (known: de, en)");
-    }
-    Models models;
+breaker::BreakModels loadModels(const std::string& language, bool withSpaces) {
     try {
-        const auto directory = breaker::ModelDirectory::find();
-        models.model = std::make_unique<breaker::LanguageModel>(
-            breaker::ModelDirectory::model(directory, language, withSpaces));
-    } catch (const std::runtime_error& error) {
+        return breaker::BreakModels::load(breaker::ModelDirectory::find(), language, withSpaces);
+    } catch (const breaker::BreakError& error) {
         throw InputError(error.what());
     }
-    const auto words = breaker::RotationJudge::wordListFor(language);
-    if (std::filesystem::exists(words)) {
-        models.judge = std::make_unique<breaker::RotationJudge>(words);
-    }
-    return models;
 }
 
 std::string directionText(bool clockwise) {
@@ -161,7 +146,8 @@ void run(const BreakOptions& options) {
     } catch (const std::invalid_argument& error) {
         throw InputError(error.what());
     }
-    const Models models = loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
+    const breaker::BreakModels models =
+        loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
     breaker::BreakRequest request = makeRequest(options, ciphertext);
     request.model = models.model.get();
     request.judge = models.judge.get();

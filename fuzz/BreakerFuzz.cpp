@@ -5,19 +5,17 @@
 // ciphertext back. Anything else aborts.
 
 #include "BlockCipher.h"
+#include "BreakModels.h"
 #include "Breaker.h"
 #include "GrilleText.h"
-#include "LanguageModel.h"
 #include "ModelDirectory.h"
 #include "Permutation.h"
 #include "Require.h"
-#include "RotationJudge.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -27,26 +25,19 @@ namespace fuzz {
 
 namespace {
 
-// The models and word list of one language, loaded on first use.
+// The models and word judge of one language, loaded on first use.
 struct Language {
-    std::unique_ptr<breaker::LanguageModel> spaced;
-    std::unique_ptr<breaker::LanguageModel> letters;
-    std::unique_ptr<breaker::RotationJudge> judge;
+    breaker::BreakModels spaced;
+    breaker::BreakModels letters;
 };
 
 const Language& language(const std::string& code) {
     static std::map<std::string, Language> loaded;
     Language& entry = loaded[code];
-    if (!entry.spaced) {
+    if (!entry.spaced.model) {
         const auto directory = breaker::ModelDirectory::find();
-        entry.spaced = std::make_unique<breaker::LanguageModel>(
-            breaker::ModelDirectory::model(directory, code, true));
-        entry.letters = std::make_unique<breaker::LanguageModel>(
-            breaker::ModelDirectory::model(directory, code, false));
-        const auto words = breaker::RotationJudge::wordListFor(code);
-        if (std::filesystem::exists(words)) {
-            entry.judge = std::make_unique<breaker::RotationJudge>(words);
-        }
+        entry.spaced = breaker::BreakModels::load(directory, code, true);
+        entry.letters = breaker::BreakModels::load(directory, code, false);
     }
     return entry;
 }
@@ -130,8 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.crib = TakeText(input, 8);
     request.ciphertext = TakeText(input, 81);
     const bool spaces = breaker::Breaker::hasWordSpaces(request.ciphertext);
-    request.model = spaces ? lang.spaced.get() : lang.letters.get();
-    request.judge = lang.judge.get();
+    const breaker::BreakModels& models = spaces ? lang.spaced : lang.letters;
+    request.model = models.model.get();
+    request.judge = models.judge.get();
 
     breaker::BreakResult result;
     try {

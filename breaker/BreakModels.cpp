@@ -1,0 +1,42 @@
+#include "BreakModels.h"
+
+#include "BreakError.h"
+#include "ModelDirectory.h"
+
+#include <stdexcept>
+#include <system_error>
+
+namespace breaker {
+namespace {
+
+std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList) {
+    std::error_code error;
+    const auto status = std::filesystem::status(wordList, error);
+    if (error) {
+        throw BreakError("cannot open the word list " + wordList.string() + ": " + error.message());
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw BreakError("the word list " + wordList.string() + " is not a regular file");
+    }
+    try {
+        return std::make_unique<RotationJudge>(wordList);
+    } catch (const std::runtime_error& failure) {
+        throw BreakError(failure.what());
+    }
+}
+
+} // namespace
+
+BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
+                              bool withSpaces) {
+    if (language != "de" && language != "en") {
+        throw BreakError("unknown language '" + language + "' (known: de, en)");
+    }
+    BreakModels models;
+    models.model = std::make_unique<LanguageModel>(
+        ModelDirectory::model(directory, language, withSpaces), withSpaces);
+    models.judge = loadJudge(RotationJudge::wordListFor(language));
+    return models;
+}
+
+} // namespace breaker

@@ -1,0 +1,26 @@
+// What a break reads besides the ciphertext: the language model of the text's kind and the
+// word judge of the language. The one way to load them, for every program that breaks.
+#pragma once
+
+#include "LanguageModel.h"
+#include "RotationJudge.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace breaker {
+
+class BreakModels {
+public:
+    // The model of the language ("de" or "en") and kind from the folder, and the judge from
+    // the language's word list. Throws BreakError, one line naming the file, when the language
+    // is unknown or a file is missing, unreadable or damaged.
+    static BreakModels load(const std::filesystem::path& directory, const std::string& language,
+                            bool withSpaces);
+
+    std::unique_ptr<LanguageModel> model;
+    std::unique_ptr<RotationJudge> judge;
+};
+
+} // namespace breaker
