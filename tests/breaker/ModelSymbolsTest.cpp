@@ -56,4 +56,12 @@ TEST(ModelSymbols, TheTwoFormsOfOneText) {
               breaker::CellSymbols::symbols(U"TUERZU", false));
 }
 
+TEST(ModelSymbols, BytesThatAreNotUtf8ReadAsOneSignEach) {
+    // a Latin-1 ö, and an overlong form of 'A' that must not pass for the letter
+    EXPECT_EQ(langmodel::TextNormaliser::withSpaces("K\xF6ln \xC1\x81!"),
+              (std::vector<std::uint8_t>{11, 0, 12, 14, 0, 0, 0}));
+    EXPECT_EQ(langmodel::TextNormaliser::lettersOnly("K\xF6ln \xC1\x81!"),
+              breaker::CellSymbols::symbols(U"KLN", false));
+}
+
 } // namespace
