@@ -3,13 +3,13 @@
 #include "BreakError.h"
 #include "ModelDirectory.h"
 
+#include <new>
 #include <stdexcept>
 #include <system_error>
 
 namespace breaker {
-namespace {
 
-std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList) {
+std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::path& wordList) {
     std::error_code error;
     const auto status = std::filesystem::status(wordList, error);
     if (error) {
@@ -22,10 +22,10 @@ std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList) 
         return std::make_unique<RotationJudge>(wordList);
     } catch (const std::runtime_error& failure) {
         throw BreakError(failure.what());
+    } catch (const std::bad_alloc&) {
+        throw BreakError("not enough memory to read the word list " + wordList.string());
     }
 }
-
-} // namespace
 
 BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
                               bool withSpaces) {

@@ -18,6 +18,9 @@ public:
     // is unknown or a file is missing, unreadable or damaged.
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces);
+    // The judge of a word list; a file that is missing, not regular or unreadable is a
+    // BreakError naming it.
+    static std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList);
 
     std::unique_ptr<LanguageModel> model;
     std::unique_ptr<RotationJudge> judge;

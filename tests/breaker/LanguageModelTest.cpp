@@ -171,6 +171,33 @@ TEST(LanguageModel, ACopyOutlivesItsOriginal) {
               breaker_test::testModel("de", true).textCost(symbols.data(), symbols.size()));
 }
 
+class DamagedWordList : public DamagedModel {};
+
+TEST_P(DamagedWordList, IsRefusedInOneLineNamingTheFile) {
+    const DamageRow& row = GetParam();
+    const auto file = folder_ / "words";
+    row.make(file);
+    std::string expected = row.message;
+    expected.replace(expected.find("{}"), 2, file.string());
+    try {
+        breaker::BreakModels::loadJudge(file);
+        FAIL() << "accepted";
+    } catch (const breaker::BreakError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
+}
+
+const DamageRow kWordListDamage[] = {
+    {"Missing", [](const auto&) {}, "cannot open the word list {}: No such file or directory"},
+    {"Directory", [](const auto& file) { std::filesystem::create_directory(file); },
+     "the word list {} is not a regular file"},
+    {"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+     "the word list {} is not a regular file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedWordList, testing::ValuesIn(kWordListDamage),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
 TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
     try {
         breaker::BreakModels::load(kTestModels, "fr", true);
