@@ -33,6 +33,12 @@ std::string_view LetterTable::spelling(char32_t c) {
         return "OE";
     case U'ẞ':
         return "SS";
+    case U'Ÿ': // the capital of ÿ
+        return "Y";
+    case U'ı': // dotless i, whose capital is I
+        return "I";
+    case U'ſ': // long s, whose capital is S
+        return "S";
     default:
         return {};
     }

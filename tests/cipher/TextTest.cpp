@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwctype>
+
 namespace cipher {
 namespace {
 
@@ -122,6 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"Digit", U'7', "", '\0'}, LetterCase{"Space", U' ', "", '\0'},
         LetterCase{"LatinExtendedA", U'Š', "", '\0'}, LetterCase{"Greek", U'Σ', "", '\0'}),
     [](const testing::TestParamInfo<LetterCase>& testCase) { return testCase.param.name; });
+
+TEST(LetterTable, EachCharacterIsSpelledAsItsCapital) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr) << "glibc's C.UTF-8 locale";
+    std::vector<char32_t> characters = {U'ẞ'};
+    for (char32_t c = 0; c <= 0x17F; ++c) {
+        characters.push_back(c);
+    }
+    for (const char32_t c : characters) {
+        const auto capital = static_cast<char32_t>(std::towupper(static_cast<wint_t>(c)));
+        EXPECT_EQ(LetterTable::spelling(c), LetterTable::spelling(capital))
+            << "U+" << std::hex << static_cast<unsigned>(c) << " and its capital U+"
+            << static_cast<unsigned>(capital);
+    }
+    std::setlocale(LC_CTYPE, "C");
+}
 
 struct FoldCase {
     const char* name;
