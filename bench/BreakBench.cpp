@@ -15,6 +15,7 @@
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
 //              [--whole 1] [--padded 1] [--explain 1]
 #include "BlockCipher.h"
+#include "BreakModels.h"
 #include "Breaker.h"
 #include "GrilleLayout.h"
 #include "GrilleText.h"
@@ -290,22 +291,20 @@ int main(int argc, char** argv) {
     for (const auto& language : settings.languages) {
         const HeldOut heldOut = readHeldOut(directory.parent_path().parent_path().string() +
                                             "/langmodel/held-out-" + language + ".txt");
-        const breaker::LanguageModel spaced(
-            breaker::ModelDirectory::model(directory, language, true));
-        const breaker::LanguageModel letters(
-            breaker::ModelDirectory::model(directory, language, false));
-        const breaker::RotationJudge judge(breaker::RotationJudge::wordListFor(language));
+        const auto spaced = breaker::BreakModels::load(directory, language, true);
+        const auto letters = breaker::BreakModels::load(directory, language, false);
         for (const int side : settings.sides) {
             Row row;
             const int cases = side >= 16 ? settings.bigCases : settings.cases;
             for (int i = 0; i < cases; ++i) {
                 const auto seed = static_cast<std::uint64_t>(side * 100000 + i);
-                runCase(settings, heldOut, spaced, letters, judge, side, seed, i % 2 == 0, row);
+                runCase(settings, heldOut, *spaced.model, *letters.model, *spaced.judge, side, seed,
+                        i % 2 == 0, row);
             }
             printRow(language, side, row);
         }
         if (language == settings.languages.back()) {
-            printKeyRates(letters, settings.sides);
+            printKeyRates(*letters.model, settings.sides);
         }
     }
     return 0;

@@ -1,29 +1,34 @@
 #include "ModelDirectory.h"
 
+#include "BreakError.h"
 #include "ModelFormat.h"
 
-#include <stdexcept>
+#include <cstdlib>
 
 namespace breaker {
 
 std::filesystem::path ModelDirectory::find() {
+    if (const char* named = std::getenv(kVariable); named != nullptr && *named != '\0') {
+        return named;
+    }
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        throw std::runtime_error("cannot locate the running program");
+        throw BreakError("cannot locate the running program to find its language models");
     }
     // bin/morvalit-cli -> share/morvalit; build/cli/morvalit-cli -> build/share/morvalit
     for (auto dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         const auto candidate = dir / "share" / "morvalit";
-        if (std::filesystem::exists(candidate / (std::string("de") + langmodel::kSpacesSuffix))) {
+        if (std::filesystem::exists(candidate / (std::string("de") + langmodel::kSpacesSuffix),
+                                    error)) {
             return candidate;
         }
         if (dir == dir.root_path()) {
             break;
         }
     }
-    throw std::runtime_error("no language models found in share/morvalit beside " +
-                             executable.parent_path().string());
+    throw BreakError("no language models found in share/morvalit beside " +
+                     executable.parent_path().string() + " (they are built from the fortunes)");
 }
 
 std::filesystem::path ModelDirectory::model(const std::filesystem::path& directory,

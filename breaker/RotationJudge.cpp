@@ -46,6 +46,9 @@ RotationJudge::RotationJudge(const std::filesystem::path& wordList) {
             // a line that is not UTF-8 is no word of ours
         }
     }
+    if (in.bad()) {
+        throw std::runtime_error("cannot read the word list " + wordList.string());
+    }
 }
 
 std::filesystem::path RotationJudge::wordListFor(const std::string& language) {

@@ -12,7 +12,7 @@ bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// Decodes the sequence at offset into codePoint and returns its length; throws on any fault.
+// Decodes the sequence at offset into codePoint and returns its length, or 0 when it is faulty.
 std::size_t decodeOne(std::string_view bytes, std::size_t offset, char32_t& codePoint) {
     const auto lead = static_cast<unsigned char>(bytes[offset]);
     std::size_t length = 0;
@@ -34,20 +34,20 @@ std::size_t decodeOne(std::string_view bytes, std::size_t offset, char32_t& code
         least = 0x10000;
         codePoint = lead & 0x07u;
     } else {
-        throw Utf8Error(offset);
+        return 0;
     }
     if (bytes.size() - offset < length) {
-        throw Utf8Error(offset);
+        return 0;
     }
     for (std::size_t i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[offset + i]);
         if (!isContinuation(byte)) {
-            throw Utf8Error(offset);
+            return 0;
         }
         codePoint = (codePoint << 6) | (byte & 0x3Fu);
     }
     if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        throw Utf8Error(offset);
+        return 0;
     }
     return length;
 }
@@ -60,7 +60,33 @@ std::u32string decodeUtf8(std::string_view bytes) {
     std::size_t offset = 0;
     while (offset < bytes.size()) {
         char32_t codePoint = 0;
-        offset += decodeOne(bytes, offset, codePoint);
+        const std::size_t length = decodeOne(bytes, offset, codePoint);
+        if (length == 0) {
+            throw Utf8Error(offset);
+        }
+        offset += length;
+        result.push_back(codePoint);
+    }
+    return result;
+}
+
+std::u32string decodeUtf8Lenient(std::string_view bytes) {
+    std::u32string result;
+    result.reserve(bytes.size());
+    std::size_t offset = 0;
+    while (offset < bytes.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = decodeOne(bytes, offset, codePoint);
+        if (length == 0) {
+            result.push_back(kReplacementCharacter);
+            // skip the faulty byte and the continuation bytes that follow it
+            for (++offset;
+                 offset < bytes.size() && isContinuation(static_cast<unsigned char>(bytes[offset]));
+                 ++offset) {
+            }
+            continue;
+        }
+        offset += length;
         result.push_back(codePoint);
     }
     return result;

@@ -1,6 +1,7 @@
 #include "BreakCommand.h"
 
 #include "BreakError.h"
+#include "BreakModels.h"
 #include "Breaker.h"
 #include "ColorChoice.h"
 #include "GrilleOptions.h"
@@ -10,7 +11,6 @@
 #include "ModelDirectory.h"
 #include "Permutation.h"
 #include "ProgressLine.h"
-#include "RotationJudge.h"
 #include "TextInput.h"
 #include "Utf8.h"
 
@@ -49,28 +49,12 @@ struct BreakOptions {
     ColorChoice color;
 };
 
-struct Models {
-    std::unique_ptr<breaker::LanguageModel> model;
-    std::unique_ptr<breaker::RotationJudge> judge;
-};
-
-Models loadModels(const std::string& language, bool withSpaces) {
-    if (language != "de" && language != "en") {
-        throw InputError("unknown language '" + language + "' (known: de, en)");
-    }
-    Models models;
+breaker::BreakModels loadModels(const std::string& language, bool withSpaces) {
     try {
-        const auto directory = breaker::ModelDirectory::find();
-        models.model = std::make_unique<breaker::LanguageModel>(
-            breaker::ModelDirectory::model(directory, language, withSpaces));
-    } catch (const std::runtime_error& error) {
+        return breaker::BreakModels::load(breaker::ModelDirectory::find(), language, withSpaces);
+    } catch (const breaker::BreakError& error) {
         throw InputError(error.what());
     }
-    const auto words = breaker::RotationJudge::wordListFor(language);
-    if (std::filesystem::exists(words)) {
-        models.judge = std::make_unique<breaker::RotationJudge>(words);
-    }
-    return models;
 }
 
 // The plaintext, each character in the colour of the grille position that placed it.
@@ -157,7 +141,8 @@ void run(const BreakOptions& options) {
     } catch (const breaker::BreakError& error) {
         throw InputError(error.what());
     }
-    const Models models = loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
+    const breaker::BreakModels models =
+        loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
     breaker::BreakRequest request = makeRequest(options, ciphertext);
     request.model = models.model.get();
     request.judge = models.judge.get();

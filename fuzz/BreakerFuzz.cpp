@@ -7,19 +7,17 @@
 
 #include "BlockCipher.h"
 #include "BreakError.h"
+#include "BreakModels.h"
 #include "Breaker.h"
 #include "GrilleText.h"
-#include "LanguageModel.h"
 #include "ModelDirectory.h"
 #include "Permutation.h"
 #include "Require.h"
-#include "RotationJudge.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -31,9 +29,8 @@ namespace {
 
 // The models and word list of one language.
 struct Language {
-    std::unique_ptr<breaker::LanguageModel> spaced;
-    std::unique_ptr<breaker::LanguageModel> letters;
-    std::unique_ptr<breaker::RotationJudge> judge;
+    breaker::BreakModels spaced;
+    breaker::BreakModels letters;
 };
 
 std::map<std::string, Language>& languages() {
@@ -43,17 +40,9 @@ std::map<std::string, Language>& languages() {
 
 void load(const std::string& code) {
     Language& entry = languages()[code];
-    {
-        const auto directory = breaker::ModelDirectory::find();
-        entry.spaced = std::make_unique<breaker::LanguageModel>(
-            breaker::ModelDirectory::model(directory, code, true));
-        entry.letters = std::make_unique<breaker::LanguageModel>(
-            breaker::ModelDirectory::model(directory, code, false));
-        const auto words = breaker::RotationJudge::wordListFor(code);
-        if (std::filesystem::exists(words)) {
-            entry.judge = std::make_unique<breaker::RotationJudge>(words);
-        }
-    }
+    const auto directory = breaker::ModelDirectory::find();
+    entry.spaced = breaker::BreakModels::load(directory, code, true);
+    entry.letters = breaker::BreakModels::load(directory, code, false);
 }
 
 char32_t TakeCharacter(FuzzedDataProvider& input) {
@@ -141,8 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.crib = TakeText(input, 8);
     request.ciphertext = TakeText(input, 81);
     const bool spaces = breaker::Breaker::hasWordSpaces(request.ciphertext);
-    request.model = spaces ? lang.spaced.get() : lang.letters.get();
-    request.judge = lang.judge.get();
+    const breaker::BreakModels& models = spaces ? lang.spaced : lang.letters;
+    request.model = models.model.get();
+    request.judge = models.judge.get();
 
     breaker::BreakResult result;
     try {

@@ -62,6 +62,9 @@ void Corpus::addFile(const std::filesystem::path& file, std::size_t& number) {
             fortune += '\n';
         }
     }
+    if (in.bad()) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
     finish();
 }
 

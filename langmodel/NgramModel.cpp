@@ -75,27 +75,33 @@ std::vector<double> NgramModel::probabilities(int order, const std::vector<doubl
     return result;
 }
 
-void NgramModel::write(const std::filesystem::path& file) const {
-    std::ofstream out(file, std::ios::binary);
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
+std::vector<std::uint8_t> NgramModel::costTables() const {
+    std::vector<std::uint8_t> tables;
+    tables.reserve(tablesSize(symbols_));
+    std::vector<double> lower;
+    for (int k = 1; k <= kMaxOrder; ++k) {
+        lower = probabilities(k, lower);
+        for (const double probability : lower) {
+            const double cost = -std::log2(probability) * kCostScale;
+            tables.push_back(cost >= kMaxCost ? kMaxCost
+                                              : static_cast<std::uint8_t>(std::lround(cost)));
+        }
     }
+    return tables;
+}
+
+void NgramModel::write(const std::filesystem::path& file) const {
+    const std::vector<std::uint8_t> tables = costTables();
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.symbols = static_cast<std::uint32_t>(symbols_);
     header.maxOrder = kMaxOrder;
+    header.checksum = tablesChecksum(tables.data(), tables.size());
+    std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    std::vector<double> lower;
-    for (int k = 1; k <= kMaxOrder; ++k) {
-        lower = probabilities(k, lower);
-        std::vector<std::uint8_t> costs(lower.size());
-        for (std::size_t i = 0; i < lower.size(); ++i) {
-            const double cost = -std::log2(lower[i]) * kCostScale;
-            costs[i] = cost >= kMaxCost ? kMaxCost : static_cast<std::uint8_t>(std::lround(cost));
-        }
-        out.write(reinterpret_cast<const char*>(costs.data()),
-                  static_cast<std::streamsize>(costs.size()));
-    }
+    out.write(reinterpret_cast<const char*>(tables.data()),
+              static_cast<std::streamsize>(tables.size()));
+    out.close();
     if (!out) {
         throw std::runtime_error("cannot write " + file.string());
     }

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         for (const auto& fortune : corpus.heldOut()) {
             heldOut << fortune << "%\n";
         }
+        heldOut.close();
         if (!heldOut) {
             std::cerr << "morvalit-langmodel: cannot write " << argv[4] << '\n';
             return 1;

@@ -1,32 +1,38 @@
 #include "BreakerFixture.h"
 
 #include "BlockCipher.h"
+#include "BreakModels.h"
 #include "GrilleText.h"
-#include "ModelDirectory.h"
 #include "Permutation.h"
 
 #include <map>
+#include <tuple>
 
 namespace breaker_test {
+namespace {
+
+const breaker::BreakModels& loaded(const std::string& directory, const std::string& language,
+                                   bool withSpaces) {
+    static std::map<std::tuple<std::string, std::string, bool>, breaker::BreakModels> models;
+    auto& slot = models[{directory, language, withSpaces}];
+    if (!slot.model) {
+        slot = breaker::BreakModels::load(directory, language, withSpaces);
+    }
+    return slot;
+}
+
+} // namespace
 
 const breaker::LanguageModel& model(const std::string& language, bool withSpaces) {
-    static std::map<std::pair<std::string, bool>, std::unique_ptr<breaker::LanguageModel>> models;
-    auto& slot = models[{language, withSpaces}];
-    if (!slot) {
-        slot = std::make_unique<breaker::LanguageModel>(
-            breaker::ModelDirectory::model(MORVALIT_MODEL_DIR, language, withSpaces));
-    }
-    return *slot;
+    return *loaded(MORVALIT_MODEL_DIR, language, withSpaces).model;
 }
 
 const breaker::RotationJudge& judge(const std::string& language) {
-    static std::map<std::string, std::unique_ptr<breaker::RotationJudge>> judges;
-    auto& slot = judges[language];
-    if (!slot) {
-        slot =
-            std::make_unique<breaker::RotationJudge>(breaker::RotationJudge::wordListFor(language));
-    }
-    return *slot;
+    return *loaded(MORVALIT_MODEL_DIR, language, true).judge;
+}
+
+const breaker::LanguageModel& testModel(const std::string& language, bool withSpaces) {
+    return *loaded(MORVALIT_TEST_MODEL_DIR, language, withSpaces).model;
 }
 
 std::u32string encryptWithKey(const std::string& key, bool clockwise, const std::u32string& text) {

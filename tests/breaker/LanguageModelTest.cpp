@@ -1,10 +1,19 @@
 // The models rank real text above its own letters shuffled, and each language above the other
-// on its own text.
+// on its own text. A model file is read only when it is whole and of the kind asked for; each
+// other file gets its own one-line refusal.
+#include "BreakError.h"
+#include "BreakModels.h"
 #include "BreakerFixture.h"
 #include "CellSymbols.h"
 #include "SplitMix64.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -46,7 +55,7 @@ TEST_P(ModelOnText, RealTextBeatsItsLettersShuffled) {
     const TextRow& row = GetParam();
     const std::u32string text = row.text;
     const auto& model =
-        breaker_test::model(row.language, breaker::CellSymbols::hasNonLetters(text));
+        breaker_test::testModel(row.language, breaker::CellSymbols::hasNonLetters(text));
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         EXPECT_LT(bitsPerSymbol(model, text) + 1.0, bitsPerSymbol(model, shuffled(text, seed)))
             << "seed " << seed;
@@ -58,17 +67,156 @@ TEST_P(ModelOnText, OwnLanguageScoresBetter) {
     const std::u32string text = row.text;
     const bool spaces = breaker::CellSymbols::hasNonLetters(text);
     const std::string other = std::string(row.language) == "de" ? "en" : "de";
-    EXPECT_LT(bitsPerSymbol(breaker_test::model(row.language, spaces), text),
-              bitsPerSymbol(breaker_test::model(other, spaces), text));
+    EXPECT_LT(bitsPerSymbol(breaker_test::testModel(row.language, spaces), text),
+              bitsPerSymbol(breaker_test::testModel(other, spaces), text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ModelOnText, testing::ValuesIn(kTexts),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
-TEST(LanguageModel, RefusesAFileThatIsNoModel) {
-    EXPECT_THROW(breaker::LanguageModel(std::string(MORVALIT_MODEL_DIR) + "/../../CMakeCache.txt"),
-                 std::runtime_error);
-    EXPECT_THROW(breaker::LanguageModel("/nonexistent/de-spaces.lm"), std::runtime_error);
+const std::filesystem::path kTestModels = MORVALIT_TEST_MODEL_DIR;
+
+void copyModel(const std::filesystem::path& file, const char* name) {
+    std::filesystem::copy_file(kTestModels / name, file);
+}
+
+void flipByte(const std::filesystem::path& file, std::streamoff offset) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekg(offset);
+    const int byte = stream.get();
+    stream.seekp(offset);
+    stream.put(static_cast<char>(byte ^ 0x01));
+    ASSERT_TRUE(stream.good()) << "cannot flip a byte of " << file;
+}
+
+struct DamageRow {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make; // puts the damaged file in place
+    const char* message;                                    // {} stands for the file
+};
+
+const DamageRow kDamage[] = {
+    {"Missing", [](const auto&) {}, "cannot open the language model {}: No such file or directory"},
+    {"Directory", [](const auto& file) { std::filesystem::create_directory(file); },
+     "the language model {} is not a regular file"},
+    {"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+     "the language model {} is not a regular file"},
+    {"Empty", [](const auto& file) { std::ofstream{file}; }, "the language model {} is empty"},
+    {"CutInTheHeader",
+     [](const auto& file) {
+         copyModel(file, "de-spaces.lm");
+         std::filesystem::resize_file(file, 10);
+     },
+     "{} is not a Morvalit language model"},
+    {"CutInTheTables",
+     [](const auto& file) {
+         copyModel(file, "de-spaces.lm");
+         std::filesystem::resize_file(file, 14900000);
+     },
+     "the language model {} has 14900000 bytes, not 14900811"},
+    {"TooLarge", // sparse: the size must be refused before anything is read
+     [](const auto& file) {
+         copyModel(file, "de-spaces.lm");
+         std::filesystem::resize_file(file, 3'000'000'000);
+     },
+     "the language model {} has 3000000000 bytes, not 14900811"},
+    {"WrongMagic",
+     [](const auto& file) {
+         copyModel(file, "de-spaces.lm");
+         flipByte(file, 0);
+     },
+     "{} is not a Morvalit language model"},
+    {"LettersModelAskedWithSpaces", [](const auto& file) { copyModel(file, "de-letters.lm"); },
+     "the language model {} is a model of letters only, not one with word spaces"},
+    {"FlippedTableByte",
+     [](const auto& file) {
+         copyModel(file, "de-spaces.lm");
+         flipByte(file, 100000);
+     },
+     "the language model {} is damaged: its checksum does not match"},
+};
+
+class DamagedModel : public testing::TestWithParam<DamageRow> {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::path(testing::TempDir()) /
+                  ("damaged-model-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_P(DamagedModel, IsRefusedInOneLineNamingTheFile) {
+    const DamageRow& row = GetParam();
+    const auto file = folder_ / "de-spaces.lm";
+    row.make(file);
+    std::string expected = row.message;
+    expected.replace(expected.find("{}"), 2, file.string());
+    try {
+        const breaker::LanguageModel model(file, true);
+        FAIL() << "accepted";
+    } catch (const breaker::BreakError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedModel, testing::ValuesIn(kDamage),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+TEST(LanguageModel, ACopyOutlivesItsOriginal) {
+    auto original = std::make_unique<breaker::LanguageModel>(kTestModels / "de-spaces.lm", true);
+    const breaker::LanguageModel copy = *original;
+    EXPECT_NE(copy.table(5), original->table(5)) << "the copy reads the original's tables";
+    original.reset();
+    const auto symbols = breaker::CellSymbols::symbols(U"DIE KATZE SCHLAEFT", true);
+    EXPECT_EQ(copy.textCost(symbols.data(), symbols.size()),
+              breaker_test::testModel("de", true).textCost(symbols.data(), symbols.size()));
+}
+
+class DamagedWordList : public DamagedModel {};
+
+TEST_P(DamagedWordList, IsRefusedInOneLineNamingTheFile) {
+    const DamageRow& row = GetParam();
+    const auto file = folder_ / "words";
+    row.make(file);
+    std::string expected = row.message;
+    expected.replace(expected.find("{}"), 2, file.string());
+    try {
+        breaker::BreakModels::loadJudge(file);
+        FAIL() << "accepted";
+    } catch (const breaker::BreakError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
+}
+
+const DamageRow kWordListDamage[] = {
+    {"Missing", [](const auto&) {}, "cannot open the word list {}: No such file or directory"},
+    {"Directory", [](const auto& file) { std::filesystem::create_directory(file); },
+     "the word list {} is not a regular file"},
+    {"Fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+     "the word list {} is not a regular file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedWordList, testing::ValuesIn(kWordListDamage),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
+    try {
+        breaker::BreakModels::load(kTestModels, "fr", true);
+        FAIL() << "accepted fr";
+    } catch (const breaker::BreakError& error) {
+        EXPECT_STREQ(error.what(), "unknown language 'fr' (known: de, en)");
+    }
+    try {
+        breaker::BreakModels::load("/nonexistent", "en", false);
+        FAIL() << "accepted a missing folder";
+    } catch (const breaker::BreakError& error) {
+        EXPECT_STREQ(error.what(), "cannot open the language model /nonexistent/en-letters.lm: "
+                                   "No such file or directory");
+    }
 }
 
 } // namespace

@@ -1,10 +1,15 @@
-// UTF-8 decoding with the offset of a fault, and the letters-only folding.
+// UTF-8 decoding with the offset of a fault or, leniently, a replacement for it; the letter
+// table and the letters-only folding.
 
 #include "LetterFolding.h"
+#include "LetterTable.h"
 #include "Utf8.h"
 #include "Utf8Error.h"
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cwctype>
 
 namespace cipher {
 namespace {
@@ -69,6 +74,73 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"FaultAfterManyCharacters", "\xC3\xA4\xC3\xA4\xC3\xA4\xFF", 6}),
     [](const testing::TestParamInfo<FaultCase>& testCase) { return testCase.param.name; });
 
+struct LenientCase {
+    const char* name;
+    std::string bytes;
+    std::u32string codePoints;
+};
+
+class Utf8Lenient : public testing::TestWithParam<LenientCase> {};
+
+TEST_P(Utf8Lenient, ReplacesEachFaultAndReadsOn) {
+    EXPECT_EQ(decodeUtf8Lenient(GetParam().bytes), GetParam().codePoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Utf8Lenient,
+    testing::Values(LenientCase{"ValidAsStrict", "Gr\xC3\xBC\xC3\x9F Gott", U"Grüß Gott"},
+                    LenientCase{"Latin1Byte", "K\xF6ln", U"K\uFFFDln"},
+                    LenientCase{"StrayContinuations", "a\x80\x80\x80z", U"a\uFFFDz"},
+                    LenientCase{"CutSequenceBeforeALetter", "x\xE2\x82y", U"x\uFFFDy"},
+                    LenientCase{"CutAtTheEnd", "Gr\xC3", U"Gr\uFFFD"},
+                    LenientCase{"Overlong", "\xC0\xAFok", U"\uFFFDok"},
+                    LenientCase{"Surrogate", "\xED\xA0\x80!", U"\uFFFD!"},
+                    LenientCase{"TwoFaultsTwoReplacements", "\xFF\xFE", U"\uFFFD\uFFFD"}),
+    [](const testing::TestParamInfo<LenientCase>& testCase) { return testCase.param.name; });
+
+struct LetterCase {
+    const char* name;
+    char32_t character;
+    std::string_view spelling;
+    char cellLetter;
+};
+
+class Letters : public testing::TestWithParam<LetterCase> {};
+
+TEST_P(Letters, SpellingAndCellLetter) {
+    EXPECT_EQ(LetterTable::spelling(GetParam().character), GetParam().spelling);
+    EXPECT_EQ(LetterTable::cellLetter(GetParam().character), GetParam().cellLetter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, Letters,
+    testing::Values(
+        LetterCase{"Capital", U'Q', "Q", 'Q'}, LetterCase{"Small", U'q', "Q", 'Q'},
+        LetterCase{"Umlaut", U'ä', "AE", 'A'}, LetterCase{"SharpS", U'ß', "SS", 'S'},
+        LetterCase{"CapitalSharpS", U'ẞ', "SS", 'S'}, LetterCase{"Ligature", U'Æ', "AE", 'A'},
+        LetterCase{"OE", U'œ', "OE", 'O'}, LetterCase{"Thorn", U'þ', "TH", 'T'},
+        LetterCase{"Eth", U'Ð', "D", 'D'}, LetterCase{"YWithDiaeresis", U'ÿ', "Y", 'Y'},
+        LetterCase{"Accent", U'É', "E", 'E'}, LetterCase{"Slashed", U'ø', "O", 'O'},
+        LetterCase{"TimesSign", U'×', "", '\0'}, LetterCase{"DivisionSign", U'÷', "", '\0'},
+        LetterCase{"Digit", U'7', "", '\0'}, LetterCase{"Space", U' ', "", '\0'},
+        LetterCase{"LatinExtendedA", U'Š', "", '\0'}, LetterCase{"Greek", U'Σ', "", '\0'}),
+    [](const testing::TestParamInfo<LetterCase>& testCase) { return testCase.param.name; });
+
+TEST(LetterTable, EachCharacterIsSpelledAsItsCapital) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr) << "glibc's C.UTF-8 locale";
+    std::vector<char32_t> characters = {U'ẞ'};
+    for (char32_t c = 0; c <= 0x17F; ++c) {
+        characters.push_back(c);
+    }
+    for (const char32_t c : characters) {
+        const auto capital = static_cast<char32_t>(std::towupper(static_cast<wint_t>(c)));
+        EXPECT_EQ(LetterTable::spelling(c), LetterTable::spelling(capital))
+            << "U+" << std::hex << static_cast<unsigned>(c) << " and its capital U+"
+            << static_cast<unsigned>(capital);
+    }
+    std::setlocale(LC_CTYPE, "C");
+}
+
 struct FoldCase {
     const char* name;
     std::u32string text;
@@ -87,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FoldCase{"Umlauts", U"Äpfel, Öl, Übel; ärger, öde, über",
                              U"AEPFELOELUEBELAERGEROEDEUEBER"},
                     FoldCase{"SharpS", U"Straße ẞ", U"STRASSESS"},
+                    FoldCase{"Ligatures", U"Œuvre, Ægir, Þing", U"OEUVREAEGIRTHING"},
                     FoldCase{"AccentsDropped", U"Café Ñandú Ça", U"CAFENANDUCA"},
                     FoldCase{"DigitsSignsAndOtherScriptsDropped", U"1881: Σ + 𝔊 — ok!", U"OK"},
                     FoldCase{"Empty", U"", U""}),

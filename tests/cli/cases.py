@@ -75,10 +75,11 @@ uncovers 36 of 36 cells (complete)
 
 # A German sentence through the standard grille in two blocks, padded with X.
 CAT_CIPHER = ("DWIEA   SRCKMAHUFLEATNZA  ESDEOFEMT FXAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")
-CAT_BROKEN = (b"1. 1.645 bits/char  side 6  key 010203123  clockwise\n"
+# Figures from the small models of tests/data (the tests set MORVALIT_MODEL_DIR to them).
+CAT_BROKEN = (b"1. 7.995 bits/char  side 6  key 010203123  clockwise\n"
               b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
-              b"2. 2.875 bits/char  side 6  key 303132012  clockwise\n"
-              b"   WARMEN SODIE KATZE SCHLAEFT AUF DEM XXXXXXXXXFAXXXXXXXXXXXXXXXXXXXXXXXXX\n")
+              b"2. 8.503 bits/char  side 6  key 232021301  clockwise\n"
+              b"    AUF DEM WARMEN SODIE KATZE SCHLAEFTXXXXXXXXXXXXXXXXXXFAXXXXXXXXXXXXXXXX\n")
 CAT_JSON = b"""{
   "language": "de",
   "candidates": [
@@ -87,7 +88,7 @@ CAT_JSON = b"""{
       "key": "010203123",
       "side": 6,
       "direction": "clockwise",
-      "bits_per_char": 1.6447272877719916,
+      "bits_per_char": 7.994791666666667,
       "turn_uncertain": false
     }
   ],
@@ -232,6 +233,10 @@ CASES = [
                 b"multiple of side x side)\n"),
     Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=1,
          stderr=b"morvalit-cli: unknown language 'fr' (known: de, en)\n"),
+    Case("break-without-models", ["break", CAT_CIPHER], status=1,
+         env={"MORVALIT_MODEL_DIR": "/nonexistent"},
+         stderr=b"morvalit-cli: cannot open the language model /nonexistent/de-spaces.lm: No such "
+                b"file or directory\n"),
     Case("break-top-zero", ["break", "--top", "0", "ABCD"], status=2,
          stderr=b"morvalit-cli: --top: Value 0 not in range 1 to 100\n" + HINT),
 ]

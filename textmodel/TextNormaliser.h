@@ -1,9 +1,8 @@
 // Turns UTF-8 text into model symbols in the two forms a ciphertext takes. With word spaces,
-// as the window and encrypt keep the text: one symbol per character, a letter as its capital
-// (accented letters, Ä and ß too, as their base letter), a run of white space as one word
-// space, any other character (punctuation, digit) as one word space of its own. Letters only,
-// as encrypt --letters writes it (the cipher library's folding: Ä, Ö, Ü and ß as AE, OE, UE
-// and SS).
+// as the window and encrypt keep the text: one symbol per character, a letter as its cell
+// letter (Ä as A), a run of white space as one word space, any other character (punctuation,
+// digit) as one word space of its own. Letters only, as encrypt --letters writes it: each letter
+// spelled (Ä as AE). Bytes that are not UTF-8 are read as decodeUtf8Lenient reads them.
 #pragma once
 
 #include <cstdint>

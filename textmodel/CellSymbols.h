@@ -1,6 +1,6 @@
-// Maps the characters of a ciphertext, one per cell, to model symbols: a letter to its capital
-// (Ä, Ö, Ü, ß to A, O, U, S, other accented letters to their base letter), anything else to
-// the word space. Letters-only symbols number A..Z as 0..25 and have no space.
+// Maps the characters of a ciphertext, one per cell, to model symbols: a letter to its cell
+// letter in the letter table (Ä to A, ß to S, É to E), anything else to the word space.
+// Letters-only symbols number A..Z as 0..25 and have no space.
 #pragma once
 
 #include <cstdint>

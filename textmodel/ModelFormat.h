@@ -1,6 +1,7 @@
 // The language-model file shared by the builder and the breaker: symbols, layout and costs.
-// A model file holds, for orders 1 to kMaxOrder, a dense table of one byte per n-gram: the
-// cost -log2 P(last symbol | the ones before) in steps of 1/kCostScale bit, capped at 255.
+// A model file is a Header, then for orders 1 to kMaxOrder a dense table of one byte per
+// n-gram: the cost -log2 P(last symbol | the ones before) in steps of 1/kCostScale bit, capped
+// at 255. The header's checksum is the CRC-32 of all tables.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,7 @@
 
 namespace langmodel {
 
-inline constexpr char kMagic[8] = {'M', 'V', 'L', 'M', '0', '0', '0', '1'};
+inline constexpr char kMagic[8] = {'M', 'V', 'L', 'M', '0', '0', '0', '2'};
 inline constexpr int kMaxOrder = 5;
 inline constexpr int kCostScale = 8;
 inline constexpr std::uint8_t kMaxCost = 255;
@@ -40,11 +41,25 @@ inline constexpr std::size_t tableOffset(int symbols, int order) {
     return offset;
 }
 
+inline constexpr std::size_t tablesSize(int symbols) {
+    return tableOffset(symbols, kMaxOrder + 1);
+}
+
 struct Header {
     char magic[8];
     std::uint32_t symbols;
     std::uint32_t maxOrder;
+    std::uint32_t checksum;
+    std::uint32_t reserved; // 0
 };
+static_assert(sizeof(Header) == 24, "the header is written as it lies in memory");
+
+inline constexpr std::size_t fileSize(int symbols) {
+    return sizeof(Header) + tablesSize(symbols);
+}
+
+// CRC-32 (zlib's) of the tables.
+std::uint32_t tablesChecksum(const std::uint8_t* tables, std::size_t size);
 
 // The model file name for a language code and a text form, e.g. "de-spaces.lm".
 inline constexpr const char* kSpacesSuffix = "-spaces.lm";

@@ -1,0 +1,30 @@
+// What a break reads besides the ciphertext: the language model of the text's kind and the
+// word judge of the language. The one way to load them, for every program that breaks.
+#pragma once
+
+#include "LanguageModel.h"
+#include "RotationJudge.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace breaker {
+
+class BreakModels {
+public:
+    // The model of the language ("de" or "en") and kind from the folder, and the judge from
+    // the language's word list when one is installed. Throws BreakError, one line naming the
+    // file, when the language is unknown, the model is missing, or a file is unreadable or
+    // damaged.
+    static BreakModels load(const std::filesystem::path& directory, const std::string& language,
+                            bool withSpaces);
+    // The judge of a word list; a file that is missing, not regular or unreadable is a
+    // BreakError naming it.
+    static std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList);
+
+    std::unique_ptr<LanguageModel> model;
+    std::unique_ptr<RotationJudge> judge;
+};
+
+} // namespace breaker
