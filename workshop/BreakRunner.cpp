@@ -1,6 +1,6 @@
 #include "BreakRunner.h"
 
-#include "LanguageModels.h"
+#include "ModelDirectory.h"
 
 #include <QMetaObject>
 
@@ -55,13 +55,16 @@ void BreakRunner::join() {
     }
 }
 
-const LanguageModels& BreakRunner::modelsFor(const std::string& language, bool withSpaces) {
+const breaker::BreakModels& BreakRunner::modelsFor(const std::string& language, bool withSpaces) {
     const std::string name = language + (withSpaces ? "-spaces" : "-letters");
     const auto found = models_.find(name);
     if (found != models_.end()) {
         return found->second;
     }
-    return models_.emplace(name, LanguageModels::load(language, withSpaces)).first->second;
+    return models_
+        .emplace(name,
+                 breaker::BreakModels::load(breaker::ModelDirectory::find(), language, withSpaces))
+        .first->second;
 }
 
 void BreakRunner::search(const BreakOrder& order) {
@@ -75,8 +78,8 @@ void BreakRunner::search(const BreakOrder& order) {
             Qt::QueuedConnection);
     };
     try {
-        const LanguageModels models =
-            LanguageModels::load(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
+        const breaker::BreakModels& models =
+            modelsFor(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
         breaker::BreakRequest request = requestFor(order);
         request.model = models.model.get();
         request.judge = models.judge.get();

@@ -5,9 +5,9 @@
 // Models are loaded once per language and kept: freeing a word list takes longer than a cancel
 // may.
 
+#include "BreakModels.h"
 #include "Breaker.h"
 #include "Direction.h"
-#include "LanguageModels.h"
 
 #include <QObject>
 
@@ -51,13 +51,13 @@ signals:
 private:
     void search(const BreakOrder& order);
     // Only the worker calls it, and one worker runs at a time.
-    const LanguageModels& modelsFor(const std::string& language, bool withSpaces);
+    const breaker::BreakModels& modelsFor(const std::string& language, bool withSpaces);
     void join();
 
     std::atomic<bool> interrupt_{false};
     std::thread worker_;
     bool running_ = false;
-    std::map<std::string, LanguageModels> models_; // by language and spaces or letters
+    std::map<std::string, breaker::BreakModels> models_; // by language and spaces or letters
 };
 
 } // namespace workshop
