@@ -29,7 +29,10 @@ Text:
   filled with random capital letters (--pad-seed) or a given character (--pad).
 
 Exit status:
-  0 success, 1 bad input (text, pattern, key, ciphertext length), 2 usage error.
+  0 success; 1 bad input (text, pattern, key, ciphertext length, an unreadable file or
+  standard input) or output that cannot be written; 2 usage error (an unknown command or
+  option, a bad option value); 3 break found nothing before its time limit; 130 interrupted
+  by Ctrl+C.
 
 Examples:
   morvalit-cli encrypt --standard 'KOMM UND BRING VELMO NACH TRELLINGEN'
@@ -37,6 +40,7 @@ Examples:
   morvalit-cli decrypt --key 010203123 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'
   morvalit-cli show --standard
   morvalit-cli random 10 --seed 42
+  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'
 
 Run 'morvalit-cli <command> --help' for the options of each command.)";
 
@@ -54,5 +58,5 @@ int main(int argc, char** argv) {
     cli::addRandomCommand(app);
     cli::addBreakCommand(app);
 
-    return cli::CommandRunner::run(app, argc, argv, std::cerr);
+    return cli::CommandRunner::run(app, argc, argv, std::cout, std::cerr);
 }

@@ -209,7 +209,7 @@ CASES = [
     Case("pad-two-characters", ["encrypt", "--standard", "--pad", "XY", "x"], status=2,
          stderr=b"morvalit-cli: --pad takes exactly one character, not 'XY'\n" + HINT),
     Case("random-side-too-large", ["random", "101"], status=2,
-         stderr=b"morvalit-cli: side: Value 101 not in range 2 to 100\n" + HINT),
+         stderr=b"morvalit-cli: side: '101' is not a whole number from 2 to 100\n" + HINT),
     Case("decrypt-random-without-seed", ["decrypt", "--random", "4", "IAJMENBFOKGPHCLD"],
          status=2, stderr=b"morvalit-cli: decrypt with --random needs the --seed that made the "
                           b"grille\n" + HINT),
@@ -230,8 +230,8 @@ CASES = [
     Case("break-given-side-does-not-fit", ["break", "--size", "3", "ABCDEFGHIJKLMNOP"], status=1,
          stderr=b"morvalit-cli: the side does not fit 16 characters (the length must be a "
                 b"multiple of side x side)\n"),
-    Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=1,
-         stderr=b"morvalit-cli: unknown language 'fr' (known: de, en)\n"),
+    Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --lang: fr not in {de,en}\n" + HINT),
     Case("break-top-zero", ["break", "--top", "0", "ABCD"], status=2,
-         stderr=b"morvalit-cli: --top: Value 0 not in range 1 to 100\n" + HINT),
+         stderr=b"morvalit-cli: --top: '0' is not a whole number from 1 to 100\n" + HINT),
 ]
