@@ -55,6 +55,9 @@ int reportParseError(CLI::App& app, int argc, const char* const* argv, std::ostr
 int CommandRunner::run(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
                        std::ostream& err) {
     const int status = parse(app, argc, argv, err);
+    if (status == badInput || status == usageError) {
+        return status; // reported already; a failing output would only say it twice
+    }
     try {
         OutputError::throwIfUnflushed(out);
     } catch (const OutputError& e) {

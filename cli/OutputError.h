@@ -26,8 +26,10 @@ public:
     }
     // Flushes out, then throws when it or any earlier write failed.
     static void throwIfUnflushed(std::ostream& out) {
-        errno = 0;
-        out.flush();
+        if (out) {
+            errno = 0;
+            out.flush();
+        }
         throwIfFailed(out);
     }
 };

@@ -55,7 +55,7 @@ void addRandomCommand(CLI::App& app) {
         ->check(ValueChecks::seed());
     CLI::Option* only =
         command->add_option("--only", options->only, "Print only the pattern or only the key")
-            ->check(CLI::IsMember({"pattern", "key"}, CLI::ignore_case));
+            ->transform(CLI::IsMember({"pattern", "key"}, CLI::ignore_case));
     command->add_flag("--json", options->json, "Print every result as JSON")->excludes(only);
     command->footer("Examples:\n"
                     "  morvalit-cli random 8 --seed 42\n"
