@@ -23,7 +23,9 @@ InterruptGuard::InterruptGuard() {
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    if (sigaction(SIGINT, &action, &previous_) != 0) {
+    // A job started with Ctrl+C ignored (in the background) keeps ignoring it.
+    if (sigaction(SIGINT, nullptr, &previous_) != 0 ||
+        (previous_.sa_handler != SIG_IGN && sigaction(SIGINT, &action, nullptr) != 0)) {
         throw std::system_error(errno, std::generic_category(), "cannot catch Ctrl+C");
     }
 }

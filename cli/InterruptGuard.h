@@ -1,7 +1,8 @@
 #pragma once
 // While it lives, Ctrl+C (SIGINT) sets flag() instead of ending the program, and a blocking
 // read that it interrupts returns at once (the handler is installed without SA_RESTART). The
-// previous handler comes back when the guard goes, on every path. One guard at a time.
+// previous handler comes back when the guard goes, on every path. One guard at a time. Where
+// Ctrl+C is ignored (a background job), it stays ignored.
 
 #include <atomic>
 #include <csignal>
