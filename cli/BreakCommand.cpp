@@ -211,12 +211,12 @@ void addBreakCommand(CLI::App& app) {
         app.add_subcommand("break", "Find the grille and the plaintext of a ciphertext alone");
     command->add_option("ciphertext", options->text, "The ciphertext (default: standard input)");
     const CLI::Validator side = ValueChecks::wholeNumber(2, 100);
-    CLI::Option* sideOption =
-        command
-            ->add_option("--side", options->side,
-                         "Side of the grille (default: every side whose square divides the length)")
-            ->check(side);
-    command->add_option("--size", options->side)->check(side)->group("")->excludes(sideOption);
+    command
+        ->add_option("--side", options->side,
+                     "Side of the grille, 2 to 100 (default: every side whose square divides the "
+                     "length)")
+        ->check(side);
+    command->add_option("--size", options->side)->check(side)->group(""); // the former name
     options->direction.add(*command,
                            "Turn clockwise (cw) or counter-clockwise (ccw) (default: both)");
     command->add_option("--lang", options->language, "Language of the plaintext: de or en")

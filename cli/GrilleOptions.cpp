@@ -19,7 +19,9 @@ void GrilleOptions::addOptions(CLI::App& command) {
     group->add_option("-p,--pattern", pattern_, "The grille as a pattern, rows separated by '/'");
     group->add_option("-f,--pattern-file", patternFile_, "A file holding the grille as a pattern");
     CLI::Option* random =
-        group->add_option("-r,--random", randomSide_, "A random complete grille of this side")
+        group
+            ->add_option("-r,--random", randomSide_,
+                         "A random complete grille of this side, 2 to 100")
             ->check(ValueChecks::wholeNumber(cipher::Grille::minSide, cipher::Grille::maxSide));
     group->require_option(0, 1);
     command.add_option("--seed", seed_, "Seed of the --random grille (default: drawn afresh)")

@@ -40,7 +40,7 @@ CLI::Validator ValueChecks::wholeNumber(std::uint64_t min, std::uint64_t max) {
             }
             return {};
         },
-        "INT in " + range);
+        "");
 }
 
 CLI::Validator ValueChecks::seed() {
@@ -60,7 +60,7 @@ CLI::Validator ValueChecks::seconds() {
             }
             return {};
         },
-        "SECONDS");
+        "");
 }
 
 CLI::Validator ValueChecks::utf8() {
