@@ -289,6 +289,19 @@ CASES = [
          stdin=b"ABCDEFGHIJK\rMNOP", stdout=CR_CIPHER + b"\n"),
     Case("decrypt-carriage-return-in-last-cell", ["decrypt", "--key", "0123"],
          stdin=CR_CIPHER + b"\n", stdout=b"ABCDEFGHIJK\rMNOP\n"),
+    # Long texts go through in chunks of 64 KiB: blocks, characters and line breaks cut by a
+    # chunk's end come out as if read whole
+    Case("encrypt-blocks-across-chunks", ["encrypt", "--standard", "--pad", "X"],
+         stdin=STANDARD_TEXT.encode() * 2000 + b"\n", stdout=STANDARD_CIPHER * 2000 + b"\n"),
+    Case("decrypt-blocks-across-chunks", ["decrypt", "--standard"],
+         stdin=STANDARD_CIPHER * 2000, stdout=STANDARD_TEXT.encode() * 2000 + b"\n"),
+    Case("encrypt-character-across-chunks", ["encrypt", "--key", "0", "--pad", "X"],
+         stdin=b"A" * 65535 + "ä".encode(), stdout=b"A" * 65532 + "AAäA\n".encode()),
+    Case("encrypt-crlf-across-chunks", ["encrypt", "--key", "0", "--pad", "X"],
+         stdin=b"A" * 65535 + b"\r\n", stdout=b"A" * 65532 + b"AAXA\n"),
+    Case("invalid-utf8-after-the-first-chunk", ["encrypt", "--key", "0"],
+         stdin=b"A" * 70000 + b"\xe2\x82\n", status=1, stdout=b"A" * 70000,
+         stderr=b"morvalit-cli: invalid UTF-8 at byte 70000\n"),
     # Letters only: nothing left is an error
     Case("letters-none-in-greek", ["encrypt", "--standard", "--letters", "Ελλάδα"], status=1,
          stderr=NO_LETTERS),
