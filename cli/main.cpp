@@ -26,7 +26,9 @@ Key:
 Text:
   UTF-8; one character is one cell. A text longer than the grille holds is cut into blocks,
   each written through the grille into a square of its own; cells the text does not reach are
-  filled with random capital letters (--pad-seed) or a given character (--pad).
+  filled with random capital letters (--pad-seed) or a given character (--pad). encrypt and
+  decrypt write each block as soon as it is read, so that a text of any size takes little
+  memory: when the input turns out bad (status 1), the blocks before the fault are written.
 
 Exit status:
   0 success; 1 bad input (text, pattern, key, ciphertext length, an unreadable file or
