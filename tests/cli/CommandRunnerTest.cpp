@@ -27,6 +27,10 @@ struct Ending {
     std::string err;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
 const Ending endings[] = {
     {"Success", [] {}, 0, ""},
     {"CipherError", [] { throw cipher::BlockLengthError(15, 16); }, 1,
