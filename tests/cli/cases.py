@@ -108,8 +108,11 @@ SECONDS = b"is not a number of seconds from 0 (no limit) to 31536000 (a year)\n"
 CR_CIPHER = b"AMNEIFJBKCODPGH\r"
 
 
-def square_rows(text, side):
-    return b"".join(text[i:i + side] + b"\n" for i in range(0, len(text), side))
+def squares(text, side):
+    """The text as encrypt --square writes it: rows of side characters, a blank line between
+    squares."""
+    rows = [text[i:i + side] + b"\n" for i in range(0, len(text), side)]
+    return b"\n".join(b"".join(rows[i:i + side]) for i in range(0, len(rows), side))
 
 
 CASES = [
@@ -364,7 +367,7 @@ CASES = [
                                 "--quiet", CAT_CIPHER], stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
     Case("break-squares-as-encrypt-writes-them", ["break", "--square", "--side", "6", "-d", "cw",
                                                   "--top", "1", "-q"],
-         stdin=square_rows(CAT_CIPHER.encode(), 6).replace(b"\n" * 1, b"\n"),
+         stdin=squares(CAT_CIPHER.encode(), 6),
          stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
     Case("break-coloured-squares-refused", ["break", "--square", "-q"], stdin=DCODE_COLOURED,
          status=1, stderr=b"morvalit-cli: the squares hold colour codes; write them with --color "
