@@ -52,7 +52,7 @@ CLI::Validator ValueChecks::seconds() {
         [](std::string& text) -> std::string {
             double value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                                      std::chars_format::fixed);
+                                                      std::chars_format::general);
             if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
                 !std::isfinite(value) || value < 0 || value > maxSeconds) {
                 return inQuotes(text) + " is not a number of seconds from 0 (no limit) to " +
