@@ -2,9 +2,25 @@
 
 #include "BlockLengthError.h"
 #include "Error.h"
-#include "SplitMix64.h"
 
 namespace cipher {
+
+BlockEncryptor::BlockEncryptor(const Permutation& permutation, const Padding& padding)
+    : permutation_(permutation), padding_(padding), generator_(padding.seed) {}
+
+std::u32string BlockEncryptor::next(std::u32string_view block) {
+    if (permutation_.blockSize() == 0 && !block.empty()) {
+        throw Error("the grille has no hole, so it cannot write any text");
+    }
+    std::u32string square(permutation_.squareSize(), padding_.fill);
+    if (padding_.isRandom) {
+        for (char32_t& c : square) {
+            c = static_cast<char32_t>(U'A' + generator_.below(26));
+        }
+    }
+    permutation_.scatter<char32_t>(block, square);
+    return square;
+}
 
 std::size_t blockCount(const Permutation& permutation, std::size_t textLength) {
     const std::size_t block = permutation.blockSize();
@@ -16,22 +32,16 @@ std::size_t blockCount(const Permutation& permutation, std::size_t textLength) {
 
 std::u32string encrypt(const Permutation& permutation, std::u32string_view text,
                        const Padding& padding) {
+    BlockEncryptor encryptor(permutation, padding);
+    if (permutation.blockSize() == 0) {
+        encryptor.next(text);
+        return {};
+    }
     const std::size_t block = permutation.blockSize();
-    const std::size_t square = permutation.squareSize();
-    const std::size_t blocks = blockCount(permutation, text.size());
-    if (block == 0 && !text.empty()) {
-        throw Error("the grille has no hole, so it cannot write any text");
-    }
-    std::u32string result(blocks * square, padding.fill);
-    if (padding.isRandom) {
-        SplitMix64 generator(padding.seed);
-        for (char32_t& c : result) {
-            c = static_cast<char32_t>(U'A' + generator.below(26));
-        }
-    }
-    for (std::size_t b = 0; b < blocks; ++b) {
-        const std::u32string_view part = text.substr(b * block, block);
-        permutation.scatter<char32_t>(part, std::span(result).subspan(b * square, square));
+    std::u32string result;
+    result.reserve(blockCount(permutation, text.size()) * permutation.squareSize());
+    for (std::size_t start = 0; start < text.size(); start += block) {
+        result += encryptor.next(text.substr(start, block));
     }
     return result;
 }

@@ -6,6 +6,7 @@
 // uncovers) are filled from the padding. An empty text gives an empty ciphertext.
 
 #include "Permutation.h"
+#include "SplitMix64.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,22 @@ struct Padding {
     bool isRandom = true;
     char32_t fill = U'X';
     std::uint64_t seed = 0;
+};
+
+// Encrypts a text block by block, as encrypt() does it whole: the random padding draws go on
+// from square to square, so the squares are the same however the text is cut.
+class BlockEncryptor {
+public:
+    BlockEncryptor(const Permutation& permutation, const Padding& padding);
+
+    // The square of the next block: blockSize() characters, fewer only for a text's last block.
+    // Throws Error when the grille has no hole and block is not empty.
+    std::u32string next(std::u32string_view block);
+
+private:
+    const Permutation& permutation_;
+    Padding padding_;
+    SplitMix64 generator_;
 };
 
 // Blocks a text of this length needs.

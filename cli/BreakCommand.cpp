@@ -1,61 +1,47 @@
 #include "BreakCommand.h"
 
-#include "BreakError.h"
 #include "BreakModels.h"
 #include "Breaker.h"
 #include "ColorChoice.h"
+#include "CommandRunner.h"
+#include "DirectionOption.h"
+#include "ExitRequest.h"
 #include "GrilleOptions.h"
 #include "GrilleText.h"
-#include "InputError.h"
+#include "InterruptGuard.h"
 #include "JsonOutput.h"
 #include "ModelDirectory.h"
 #include "Permutation.h"
 #include "ProgressLine.h"
+#include "SquareText.h"
 #include "TextInput.h"
 #include "Utf8.h"
+#include "ValueChecks.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace cli {
 
 namespace {
 
-constexpr int kInterruptedStatus = 130;
-
-std::atomic<bool> interruptRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
-
-extern "C" void onInterrupt(int) {
-    interruptRequested.store(true);
-}
-
 struct BreakOptions {
     std::optional<std::string> text;
     std::optional<int> side;
-    std::optional<std::string> direction;
+    DirectionOption direction;
     std::string language = "de";
     std::optional<std::string> crib;
     std::size_t top = 3;
     std::uint64_t seed = breaker::kDefaultSeed;
     double timeLimit = 0;
+    bool square = false;
     bool json = false;
     bool quiet = false;
     ColorChoice color;
 };
-
-breaker::BreakModels loadModels(const std::string& language, bool withSpaces) {
-    try {
-        return breaker::BreakModels::load(breaker::ModelDirectory::find(), language, withSpaces);
-    } catch (const breaker::BreakError& error) {
-        throw InputError(error.what());
-    }
-}
 
 // The plaintext, each character in the colour of the grille position that placed it.
 std::string paintedPlaintext(const breaker::Candidate& candidate, const ColorChoice& color) {
@@ -98,7 +84,13 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
 }
 
 void printNotes(const breaker::BreakResult& result) {
-    if (!result.candidates.empty() && result.candidates.front().rotationClose) {
+    if (result.candidates.empty()) {
+        std::cerr << "morvalit-cli: nothing found: the search "
+                  << (result.interrupted ? "was interrupted" : "ran out of time")
+                  << " before it scored a key\n";
+        return;
+    }
+    if (result.candidates.front().rotationClose) {
         std::cerr << "morvalit-cli: quarter turns of the best grille score too close to tell "
                      "apart; each is shown\n";
     }
@@ -110,53 +102,60 @@ void printNotes(const breaker::BreakResult& result) {
     }
 }
 
-breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32string& ciphertext) {
+breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32string& ciphertext,
+                                  const std::atomic<bool>& interrupt) {
     breaker::BreakRequest request;
     request.ciphertext = ciphertext;
     if (options.side) {
         request.sides = {*options.side};
     }
-    if (options.direction) {
-        request.direction = *options.direction == "cw" || *options.direction == "clockwise"
-                                ? cipher::Direction::Clockwise
-                                : cipher::Direction::Counterclockwise;
-    }
+    request.direction = options.direction.value();
     if (options.crib) {
         request.crib = cipher::decodeUtf8(*options.crib);
     }
     request.top = options.top;
     request.seed = options.seed;
     request.timeLimitSeconds = options.timeLimit;
-    request.interrupt = &interruptRequested;
+    request.interrupt = &interrupt;
     return request;
 }
 
-void run(const BreakOptions& options) {
-    interruptRequested.store(false);
-    const auto previous = std::signal(SIGINT, onInterrupt);
-    const std::u32string ciphertext = cipher::decodeUtf8(TextInput::read(options.text, std::cin));
-    try {
-        breaker::Breaker::sidesToSearch(
-            ciphertext.size(), options.side ? std::vector<int>{*options.side} : std::vector<int>{});
-    } catch (const breaker::BreakError& error) {
-        throw InputError(error.what());
+// The ciphertext, read so that Ctrl+C ends the wait at once. A "\r" before the final line
+// break is a cell when only with it some side fits the length.
+std::u32string readCiphertext(const BreakOptions& options, const InterruptGuard& guard) {
+    TextInput input(options.text, STDIN_FILENO, &guard.flag());
+    std::string bytes = input.readAll();
+    if (input.interrupted()) {
+        std::cerr << "morvalit-cli: interrupted\n";
+        throw ExitRequest(interrupted);
     }
+    if (options.square) {
+        SquareText::joinRows(bytes);
+    }
+    std::u32string ciphertext = cipher::decodeUtf8(bytes);
+    if (input.endedWithCrLf() && !options.square &&
+        breaker::Breaker::fittingSides(ciphertext.size()).empty() &&
+        !breaker::Breaker::fittingSides(ciphertext.size() + 1).empty()) {
+        ciphertext += U'\r';
+    }
+    return ciphertext;
+}
+
+void run(const BreakOptions& options) {
+    const InterruptGuard guard;
+    const std::u32string ciphertext = readCiphertext(options, guard);
+    breaker::Breaker::sidesToSearch(
+        ciphertext.size(), options.side ? std::vector<int>{*options.side} : std::vector<int>{});
     const breaker::BreakModels models =
-        loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
-    breaker::BreakRequest request = makeRequest(options, ciphertext);
+        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
+                                   breaker::Breaker::hasWordSpaces(ciphertext));
+    breaker::BreakRequest request = makeRequest(options, ciphertext, guard.flag());
     request.model = models.model.get();
     request.judge = models.judge.get();
     ProgressLine progress(std::cerr, !options.quiet);
     request.onProgress = [&progress](const breaker::Progress& p) { progress.update(p); };
 
-    breaker::BreakResult result;
-    try {
-        result = breaker::Breaker::run(request);
-    } catch (const breaker::BreakError& error) {
-        std::signal(SIGINT, previous);
-        throw InputError(error.what());
-    }
-    std::signal(SIGINT, previous);
+    const breaker::BreakResult result = breaker::Breaker::run(request);
     progress.clear();
     if (options.json) {
         printJson(result, options.language);
@@ -165,8 +164,10 @@ void run(const BreakOptions& options) {
     }
     printNotes(result);
     if (result.interrupted) {
-        std::cout.flush();
-        std::exit(kInterruptedStatus);
+        throw ExitRequest(interrupted);
+    }
+    if (result.candidates.empty()) {
+        throw ExitRequest(nothingFound);
     }
 }
 
@@ -177,26 +178,33 @@ void addBreakCommand(CLI::App& app) {
     CLI::App* command =
         app.add_subcommand("break", "Find the grille and the plaintext of a ciphertext alone");
     command->add_option("ciphertext", options->text, "The ciphertext (default: standard input)");
+    const CLI::Validator side = ValueChecks::wholeNumber(2, 100);
     command
-        ->add_option("-s,--size", options->side,
-                     "Side of the grille (default: every side "
-                     "whose square divides the length)")
-        ->check(CLI::Range(cipher::Grille::minSide, cipher::Grille::maxSide));
-    command
-        ->add_option("-d,--direction", options->direction,
-                     "Turn clockwise (cw) or counter-clockwise (ccw) (default: both)")
-        ->transform(CLI::IsMember(
-            {"cw", "ccw", "clockwise", "counterclockwise", "counter-clockwise"}, CLI::ignore_case));
-    command->add_option("-l,--lang", options->language, "Language of the plaintext: de or en")
+        ->add_option("--side", options->side,
+                     "Side of the grille, 2 to 100 (default: every side whose square divides the "
+                     "length)")
+        ->check(side);
+    command->add_option("--size", options->side)->check(side)->group(""); // the former name
+    options->direction.add(*command,
+                           "Turn clockwise (cw) or counter-clockwise (ccw) (default: both)");
+    command->add_option("--lang", options->language, "Language of the plaintext: de or en")
+        ->transform(CLI::IsMember({"de", "en"}, CLI::ignore_case))
         ->capture_default_str();
-    command->add_option("--crib", options->crib, "A word known to stand in the plaintext");
-    command->add_option("--top", options->top, "How many candidates to print")
+    command->add_option("--crib", options->crib, "A word known to stand in the plaintext")
+        ->check(ValueChecks::utf8());
+    command->add_option("--top", options->top, "How many candidates to print, 1 to 100")
         ->capture_default_str()
-        ->check(CLI::Range(1, 100));
+        ->check(ValueChecks::wholeNumber(1, 100));
     command->add_option("--seed", options->seed, "Seed of the search, for a repeatable run")
-        ->capture_default_str();
-    command->add_option("--time", options->timeLimit, "Stop after this many seconds (0: no limit)")
-        ->check(CLI::NonNegativeNumber);
+        ->capture_default_str()
+        ->check(ValueChecks::seed());
+    command
+        ->add_option("--time", options->timeLimit,
+                     "Stop after this many seconds, at most a year (0: no limit)")
+        ->check(ValueChecks::seconds());
+    command->add_flag("--square", options->square,
+                      "The ciphertext is uncoloured letter squares, as encrypt --square writes "
+                      "them: line breaks between rows are dropped");
     command->add_flag("--json", options->json, "Print the candidates as JSON");
     command->add_flag("-q,--quiet", options->quiet, "No progress line on standard error");
     options->color.addOption(*command);
@@ -207,8 +215,13 @@ void addBreakCommand(CLI::App& app) {
         "Examples:\n"
         "  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'\n"
         "  morvalit-cli encrypt --random 10 --seed 3 --letters < text.txt | morvalit-cli break\n"
-        "  morvalit-cli break --lang en --size 8 --crib ATTACK --top 5 < ciphertext.txt\n"
-        "  morvalit-cli break --json --time 10 < ciphertext.txt");
+        "  morvalit-cli break --lang en --side 8 --crib ATTACK --top 5 < ciphertext.txt\n"
+        "  morvalit-cli break --json --time 10 < ciphertext.txt\n"
+        "\n"
+        "Exit status:\n"
+        "  0 candidates found, 1 bad input, 2 usage error, 3 nothing found before the time\n"
+        "  limit, 130 interrupted by Ctrl+C (while reading, or searching: the best keys so far\n"
+        "  are printed).");
     command->callback([options] { run(*options); });
 }
 

@@ -7,7 +7,7 @@ namespace cli {
 
 void ColorChoice::addOption(CLI::App& command) {
     command.add_option("--color", mode_, "auto: colour on a terminal unless NO_COLOR is set")
-        ->check(CLI::IsMember({"auto", "always", "never"}))
+        ->transform(CLI::IsMember({"auto", "always", "never"}, CLI::ignore_case))
         ->capture_default_str();
 }
 

@@ -1,16 +1,21 @@
 #include "DecryptCommand.h"
 
 #include "BlockCipher.h"
+#include "BlockLengthError.h"
 #include "GrilleOptions.h"
 #include "GrilleText.h"
 #include "JsonOutput.h"
+#include "OutputError.h"
+#include "SquareText.h"
 #include "TextInput.h"
 #include "UsageError.h"
 #include "Utf8.h"
+#include "Utf8Decoder.h"
 
-#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 namespace cli {
 
@@ -23,30 +28,67 @@ struct DecryptOptions {
     bool json = false;
 };
 
+// Reads the ciphertext a chunk at a time and hands on the text of each square as soon as the
+// square is whole; returns the number of squares. A "\r" before the final line break is a
+// cell when it completes the last square.
+std::size_t decryptInput(const DecryptOptions& options, const cipher::Permutation& permutation,
+                         const std::function<void(const std::u32string&)>& sink) {
+    TextInput input(options.text, STDIN_FILENO);
+    Utf8Decoder decoder;
+    const std::size_t square = permutation.squareSize();
+    std::u32string pending;
+    std::size_t squares = 0;
+    std::string chunk;
+    const auto decryptWhole = [&] {
+        std::size_t start = 0;
+        for (; pending.size() - start >= square; start += square) {
+            sink(cipher::decrypt(permutation, std::u32string_view(pending).substr(start, square)));
+            ++squares;
+        }
+        pending.erase(0, start);
+    };
+    while (input.next(chunk)) {
+        if (options.square) {
+            SquareText::joinRows(chunk);
+        }
+        pending += decoder.decode(chunk);
+        decryptWhole();
+    }
+    decoder.finish();
+    if (input.endedWithCrLf() && !options.square && pending.size() + 1 == square) {
+        pending += U'\r';
+        decryptWhole();
+    }
+    if (!pending.empty()) {
+        throw cipher::BlockLengthError(squares * square + pending.size(), square);
+    }
+    return squares;
+}
+
 void run(const DecryptOptions& options) {
     if (options.grille.isRandom() && !options.grille.hasSeed()) {
         throw UsageError("decrypt with --random needs the --seed that made the grille");
     }
     const ChosenGrille chosen = options.grille.resolve();
-    std::string input = TextInput::read(options.text, std::cin);
-    if (options.square) {
-        std::erase_if(input, [](char c) { return c == '\n' || c == '\r'; });
-    }
     const cipher::Permutation permutation(chosen.grille, chosen.direction);
-    const std::u32string ciphertext = cipher::decodeUtf8(input);
-    const std::string text = cipher::encodeUtf8(cipher::decrypt(permutation, ciphertext));
-
-    if (options.json) {
-        JsonOutput::write(std::cout, Json{{"text", text},
-                                          {"key", cipher::formatKey(chosen.grille)},
-                                          {"pattern", patternRows(chosen.grille)},
-                                          {"side", chosen.grille.side()},
-                                          {"direction", directionName(chosen.direction)},
-                                          {"blocks", ciphertext.size() / permutation.squareSize()},
-                                          {"block_size", permutation.blockSize()}});
+    if (!options.json) {
+        decryptInput(options, permutation, [](const std::u32string& text) {
+            std::cout << cipher::encodeUtf8(text);
+            OutputError::throwIfFailed(std::cout);
+        });
+        std::cout << '\n';
         return;
     }
-    std::cout << text << '\n';
+    std::u32string text;
+    const std::size_t squares =
+        decryptInput(options, permutation, [&text](const std::u32string& block) { text += block; });
+    JsonOutput::write(std::cout, Json{{"text", cipher::encodeUtf8(text)},
+                                      {"key", cipher::formatKey(chosen.grille)},
+                                      {"pattern", patternRows(chosen.grille)},
+                                      {"side", chosen.grille.side()},
+                                      {"direction", directionName(chosen.direction)},
+                                      {"blocks", squares},
+                                      {"block_size", permutation.blockSize()}});
 }
 
 } // namespace
@@ -58,8 +100,9 @@ void addDecryptCommand(CLI::App& app) {
     command->add_option("ciphertext", options->text, "The ciphertext (default: standard input)");
     options->grille.addOptions(*command);
     command->add_flag("--square", options->square,
-                      "The ciphertext is letter squares: line breaks between rows are dropped");
-    command->add_flag("--json", options->json, "Print every result as JSON");
+                      "The ciphertext is uncoloured letter squares: line breaks between rows are "
+                      "dropped");
+    command->add_flag("--json", options->json, "Print every result as JSON (holds the whole text)");
     command->footer("Examples:\n"
                     "  morvalit-cli decrypt --standard 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'\n"
                     "  morvalit-cli decrypt --key 1230 --direction ccw < ciphertext.txt\n"

@@ -5,6 +5,7 @@
 #include "StandardGrille.h"
 #include "TextInput.h"
 #include "UsageError.h"
+#include "ValueChecks.h"
 
 #include <algorithm>
 #include <random>
@@ -18,22 +19,19 @@ void GrilleOptions::addOptions(CLI::App& command) {
     group->add_option("-p,--pattern", pattern_, "The grille as a pattern, rows separated by '/'");
     group->add_option("-f,--pattern-file", patternFile_, "A file holding the grille as a pattern");
     CLI::Option* random =
-        group->add_option("-r,--random", randomSide_, "A random complete grille of this side")
-            ->check(CLI::Range(cipher::Grille::minSide, cipher::Grille::maxSide));
+        group
+            ->add_option("-r,--random", randomSide_,
+                         "A random complete grille of this side, 2 to 100")
+            ->check(ValueChecks::wholeNumber(cipher::Grille::minSide, cipher::Grille::maxSide));
     group->require_option(0, 1);
     command.add_option("--seed", seed_, "Seed of the --random grille (default: drawn afresh)")
+        ->check(ValueChecks::seed())
         ->needs(random);
-    command
-        .add_option("-d,--direction", direction_, "Turn clockwise (cw) or counter-clockwise (ccw)")
-        ->transform(CLI::IsMember(
-            {"cw", "ccw", "clockwise", "counterclockwise", "counter-clockwise"}, CLI::ignore_case))
-        ->capture_default_str();
+    direction_.add(command, "Turn clockwise (cw) or counter-clockwise (ccw) (default: cw)");
 }
 
 ChosenGrille GrilleOptions::resolve() const {
-    const cipher::Direction direction = direction_ == "cw" || direction_ == "clockwise"
-                                            ? cipher::Direction::Clockwise
-                                            : cipher::Direction::Counterclockwise;
+    const cipher::Direction direction = direction_.value().value_or(cipher::Direction::Clockwise);
     if (standard_) {
         return {cipher::standardGrille(), direction, std::nullopt};
     }

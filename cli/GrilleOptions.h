@@ -4,6 +4,7 @@
 // --direction. resolve() builds the grille once the command line is parsed.
 
 #include "Direction.h"
+#include "DirectionOption.h"
 #include "Grille.h"
 
 #include <CLI/CLI.hpp>
@@ -36,7 +37,7 @@ private:
     std::optional<std::string> patternFile_;
     std::optional<int> randomSide_;
     std::optional<std::uint64_t> seed_;
-    std::string direction_ = "cw";
+    DirectionOption direction_;
 };
 
 // A seed from the system's entropy source, for when the user gives none; below 2^53.

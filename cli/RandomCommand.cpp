@@ -4,6 +4,7 @@
 #include "GrilleText.h"
 #include "JsonOutput.h"
 #include "RandomGrille.h"
+#include "ValueChecks.h"
 
 #include <iostream>
 #include <memory>
@@ -46,13 +47,15 @@ void addRandomCommand(CLI::App& app) {
         app.add_subcommand("random", "Make a random complete grille; print its pattern and key");
     command->add_option("side", options->side, "Side of the grille, 2 to 100")
         ->required()
-        ->check(CLI::Range(cipher::Grille::minSide, cipher::Grille::maxSide));
-    command->add_option("--seed", options->seed,
-                        "Seed: the same side and seed give the same grille everywhere "
-                        "(default: drawn afresh)");
+        ->check(ValueChecks::wholeNumber(cipher::Grille::minSide, cipher::Grille::maxSide));
+    command
+        ->add_option("--seed", options->seed,
+                     "Seed: the same side and seed give the same grille everywhere "
+                     "(default: drawn afresh)")
+        ->check(ValueChecks::seed());
     CLI::Option* only =
         command->add_option("--only", options->only, "Print only the pattern or only the key")
-            ->check(CLI::IsMember({"pattern", "key"}));
+            ->transform(CLI::IsMember({"pattern", "key"}, CLI::ignore_case));
     command->add_flag("--json", options->json, "Print every result as JSON")->excludes(only);
     command->footer("Examples:\n"
                     "  morvalit-cli random 8 --seed 42\n"

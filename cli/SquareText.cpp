@@ -1,5 +1,6 @@
 #include "SquareText.h"
 
+#include "InputError.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -30,6 +31,13 @@ std::string SquareText::render(const cipher::Permutation& permutation,
         }
     }
     return out;
+}
+
+void SquareText::joinRows(std::string& text) {
+    if (text.find('\x1b') != std::string::npos) {
+        throw InputError("the squares hold colour codes; write them with --color never");
+    }
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
 }
 
 std::vector<std::vector<std::string>> SquareText::rows(const cipher::Permutation& permutation,

@@ -18,6 +18,9 @@ public:
     static std::string render(const cipher::Permutation& permutation,
                               std::u32string_view ciphertext, std::size_t textLength,
                               const ColorChoice& color);
+    // Letter squares as read back: the line breaks between rows dropped from text. Throws
+    // InputError when the squares hold colour codes (escape sequences).
+    static void joinRows(std::string& text);
     // The rows of every square, uncoloured, for JSON.
     static std::vector<std::vector<std::string>> rows(const cipher::Permutation& permutation,
                                                       std::u32string_view ciphertext);

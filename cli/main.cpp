@@ -26,10 +26,15 @@ Key:
 Text:
   UTF-8; one character is one cell. A text longer than the grille holds is cut into blocks,
   each written through the grille into a square of its own; cells the text does not reach are
-  filled with random capital letters (--pad-seed) or a given character (--pad).
+  filled with random capital letters (--pad-seed) or a given character (--pad). encrypt and
+  decrypt write each block as soon as it is read, so that a text of any size takes little
+  memory: when the input turns out bad (status 1), the blocks before the fault are written.
 
 Exit status:
-  0 success, 1 bad input (text, pattern, key, ciphertext length), 2 usage error.
+  0 success; 1 bad input (text, pattern, key, ciphertext length, an unreadable file or
+  standard input) or output that cannot be written; 2 usage error (an unknown command or
+  option, a bad option value); 3 break found nothing before its time limit; 130 interrupted
+  by Ctrl+C.
 
 Examples:
   morvalit-cli encrypt --standard 'KOMM UND BRING VELMO NACH TRELLINGEN'
@@ -37,6 +42,7 @@ Examples:
   morvalit-cli decrypt --key 010203123 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'
   morvalit-cli show --standard
   morvalit-cli random 10 --seed 42
+  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'
 
 Run 'morvalit-cli <command> --help' for the options of each command.)";
 
@@ -54,5 +60,5 @@ int main(int argc, char** argv) {
     cli::addRandomCommand(app);
     cli::addBreakCommand(app);
 
-    return cli::CommandRunner::run(app, argc, argv, std::cerr);
+    return cli::CommandRunner::run(app, argc, argv, std::cout, std::cerr);
 }

@@ -172,6 +172,25 @@ TEST(Padding, RandomPaddingIsCapitalLettersFixedByTheSeed) {
     }
 }
 
+TEST(Padding, BlockByBlockTheRandomDrawsGoOnFromSquareToSquare) {
+    // Two full squares take 2 x 36 draws that the text then covers; the third square's padding
+    // is drawn after them, not from the seed afresh.
+    const Permutation permutation(standardGrille(), Direction::Clockwise);
+    BlockEncryptor encryptor(permutation, Padding::random(5));
+    const std::u32string full(permutation.blockSize(), U'a');
+    encryptor.next(full);
+    encryptor.next(full);
+    const std::u32string last = encryptor.next(U"z");
+    SplitMix64 generator(5);
+    for (std::size_t i = 0; i < 2 * permutation.squareSize(); ++i) {
+        generator.below(26);
+    }
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        const char32_t expected = static_cast<char32_t>(U'A' + generator.below(26));
+        EXPECT_EQ(last[i], i == permutation.cells()[0] ? U'z' : expected) << "cell " << i;
+    }
+}
+
 TEST(Faults, ACiphertextOfNoWholeSquaresNamesTheBlockSize) {
     const Permutation permutation(standardGrille(), Direction::Clockwise);
     try {

@@ -13,6 +13,8 @@ class Case:
     status: int = 0
     stdin: bytes = b""
     env: dict = field(default_factory=dict)
+    stdin_path: str = ""  # a file or folder to read standard input from, in place of stdin
+    output: str = "pipe"  # standard output: "pipe" (compared), "full" (/dev/full), "closed"
 
 
 HINT = b"Run 'morvalit-cli --help' or 'morvalit-cli <command> --help' for usage.\n"
@@ -97,6 +99,22 @@ CAT_JSON = b"""{
   "timed_out": false
 }
 """
+
+FULL = b"morvalit-cli: cannot write the output: No space left on device\n"
+CLOSED = b"morvalit-cli: cannot write the output: Bad file descriptor\n"
+NO_LETTERS = b"morvalit-cli: the text has no letters, so --letters leaves nothing to encrypt\n"
+ENDLESS_SEED = b"'18446744073709551616' is not a whole number from 0 to 18446744073709551615\n"
+SECONDS = b"is not a number of seconds from 0 (no limit) to 31536000 (a year)\n"
+# 'ABCDEFGHIJK\rMNOP' through key 0123: the square's last cell is the carriage return.
+CR_CIPHER = b"AMNEIFJBKCODPGH\r"
+
+
+def squares(text, side):
+    """The text as encrypt --square writes it: rows of side characters, a blank line between
+    squares."""
+    rows = [text[i:i + side] + b"\n" for i in range(0, len(text), side)]
+    return b"\n".join(b"".join(rows[i:i + side]) for i in range(0, len(rows), side))
+
 
 CASES = [
     # Encrypting
@@ -210,14 +228,127 @@ CASES = [
     Case("pad-two-characters", ["encrypt", "--standard", "--pad", "XY", "x"], status=2,
          stderr=b"morvalit-cli: --pad takes exactly one character, not 'XY'\n" + HINT),
     Case("random-side-too-large", ["random", "101"], status=2,
-         stderr=b"morvalit-cli: side: Value 101 not in range 2 to 100\n" + HINT),
+         stderr=b"morvalit-cli: side: '101' is not a whole number from 2 to 100\n" + HINT),
     Case("decrypt-random-without-seed", ["decrypt", "--random", "4", "IAJMENBFOKGPHCLD"],
          status=2, stderr=b"morvalit-cli: decrypt with --random needs the --seed that made the "
                           b"grille\n" + HINT),
     Case("bad-color", ["show", "--standard", "--color", "sometimes"], status=2,
          stderr=b"morvalit-cli: --color: sometimes not in {auto,always,never}\n" + HINT),
+    # Option values: in any case, and every bad one a usage error naming the option
+    Case("direction-in-capitals", ["encrypt", "--key", DCODE_KEY, "-d", "CCW", "--pad", "Q",
+                                   "GRUESSEKOELN"], stdout=b"QSSOEEGRLNQUEQQK\n"),
+    Case("only-in-capitals", ["random", "6", "--seed", "42", "--only", "KEY"],
+         stdout=b"132022101\n"),
+    Case("color-in-capitals", ["encrypt", "--key", DCODE_KEY, "--pad", "G", "--square",
+                               "--color", "ALWAYS", "FLEISSNERGRILLE"], stdout=DCODE_COLOURED),
+    Case("largest-seed", ["random", "3", "--seed", "18446744073709551615", "--only", "key"],
+         stdout=b"010\n"),
+    Case("seed-negative", ["random", "8", "--seed", "-1"], status=2,
+         stderr=b"morvalit-cli: --seed: '-1' is not a whole number from 0 to "
+                b"18446744073709551615\n" + HINT),
+    Case("seed-beyond-64-bits", ["encrypt", "--random", "4", "--seed", "18446744073709551616",
+                                 "x"], status=2, stderr=b"morvalit-cli: --seed: " + ENDLESS_SEED + HINT),
+    Case("pad-seed-beyond-64-bits", ["encrypt", "--standard", "--pad-seed",
+                                     "18446744073709551616", "x"], status=2,
+         stderr=b"morvalit-cli: --pad-seed: " + ENDLESS_SEED + HINT),
+    Case("break-seed-fraction", ["break", "--seed", "1.5", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --seed: '1.5' is not a whole number from 0 to "
+                b"18446744073709551615\n" + HINT),
+    Case("random-side-not-a-number", ["random", "abc"], status=2,
+         stderr=b"morvalit-cli: side: 'abc' is not a whole number from 2 to 100\n" + HINT),
+    Case("random-grille-side-too-small", ["show", "--random", "1"], status=2,
+         stderr=b"morvalit-cli: --random: '1' is not a whole number from 2 to 100\n" + HINT),
+    Case("time-negative", ["break", "--time", "-1", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --time: '-1' " + SECONDS + HINT),
+    Case("time-beyond-a-year", ["break", "--time", "1e10", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --time: '1e10' " + SECONDS + HINT),
+    Case("time-not-a-number", ["break", "--time", "nan", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --time: 'nan' " + SECONDS + HINT),
+    Case("pad-invalid-utf8", ["encrypt", "--standard", "--pad", "\udcff", "x"], status=2,
+         stderr=b"morvalit-cli: --pad: invalid UTF-8 at byte 0\n" + HINT),
+    Case("crib-invalid-utf8", ["break", "--crib", "\udcff", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --crib: invalid UTF-8 at byte 0\n" + HINT),
+    Case("letters-pad-not-a-letter", ["encrypt", "--standard", "--letters", "--pad", "ä", "x"],
+         status=2, stderr="morvalit-cli: --pad: 'ä' is not a capital letter A to Z, so a "
+                          "--letters text cannot hold it\n".encode() + HINT),
+    Case("letters-pad-small-letter", ["encrypt", "--standard", "-l", "--pad", "x", "x"],
+         status=2, stderr=b"morvalit-cli: --pad: 'x' is not a capital letter A to Z, so a "
+                          b"--letters text cannot hold it\n" + HINT),
+    Case("lang-unknown-in-capitals", ["break", "--lang", "FR", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --lang: FR not in {de,en}\n" + HINT),
+    # Unknown subcommands
+    Case("command-typo-suggested", ["encrpyt", "--standard", "x"], status=2,
+         stderr=b"morvalit-cli: 'encrpyt' is not a command; did you mean 'encrypt'?\n" + HINT),
+    Case("command-misspelt-suggested", ["decript"], status=2,
+         stderr=b"morvalit-cli: 'decript' is not a command; did you mean 'decrypt'?\n" + HINT),
+    Case("command-unknown-listed", ["frobnicate"], status=2,
+         stderr=b"morvalit-cli: 'frobnicate' is not a command (commands: encrypt, decrypt, show, "
+                b"random, break)\n" + HINT),
+    # Line breaks: only a final "\n" or "\r\n" is dropped
+    Case("encrypt-lone-final-carriage-return-kept", ["encrypt", "--key", "0", "--pad", "X",
+                                                     "AB\r"], stdout=b"ABX\r\n"),
+    Case("encrypt-final-crlf-dropped", ["encrypt", "--key", "0", "--pad", "X"],
+         stdin=b"ABCD\r\n", stdout=b"ABDC\n"),
+    Case("encrypt-carriage-return-in-last-cell", ["encrypt", "--key", "0123"],
+         stdin=b"ABCDEFGHIJK\rMNOP", stdout=CR_CIPHER + b"\n"),
+    Case("decrypt-carriage-return-in-last-cell", ["decrypt", "--key", "0123"],
+         stdin=CR_CIPHER + b"\n", stdout=b"ABCDEFGHIJK\rMNOP\n"),
+    # Long texts go through in chunks of 64 KiB: blocks, characters and line breaks cut by a
+    # chunk's end come out as if read whole
+    Case("encrypt-blocks-across-chunks", ["encrypt", "--standard", "--pad", "X"],
+         stdin=STANDARD_TEXT.encode() * 2000 + b"\n", stdout=STANDARD_CIPHER * 2000 + b"\n"),
+    Case("decrypt-blocks-across-chunks", ["decrypt", "--standard"],
+         stdin=STANDARD_CIPHER * 2000, stdout=STANDARD_TEXT.encode() * 2000 + b"\n"),
+    Case("encrypt-characters-across-chunks", ["encrypt", "--key", "0"],
+         stdin="𝄞".encode() * 50000, stdout="𝄞".encode() * 50000 + b"\n"),
+    Case("encrypt-crlf-across-chunks", ["encrypt", "--key", "0", "--pad", "X"],
+         stdin=b"A" * 65535 + b"\r\n", stdout=b"A" * 65532 + b"AAXA\n"),
+    Case("invalid-utf8-after-the-first-chunk", ["encrypt", "--key", "0"],
+         stdin=b"A" * 70000 + b"\xe2\x82\n", status=1, stdout=b"A" * 70000,
+         stderr=b"morvalit-cli: invalid UTF-8 at byte 70000\n"),
+    # Letters only: nothing left is an error
+    Case("letters-none-in-greek", ["encrypt", "--standard", "--letters", "Ελλάδα"], status=1,
+         stderr=NO_LETTERS),
+    Case("letters-none-in-digits-and-signs", ["encrypt", "--standard", "--letters"],
+         stdin=b"1234 !?\n", status=1, stderr=NO_LETTERS),
+    # Squares read back
+    Case("decrypt-coloured-squares-refused", ["decrypt", "--key", DCODE_KEY, "--square"],
+         stdin=DCODE_COLOURED, status=1,
+         stderr=b"morvalit-cli: the squares hold colour codes; write them with --color never\n"),
+    # Read errors are errors, never an empty text
+    Case("stdin-is-a-folder-encrypt", ["encrypt", "--standard"], stdin_path="/tmp", status=1,
+         stderr=b"morvalit-cli: cannot read standard input: Is a directory\n"),
+    Case("stdin-is-a-folder-decrypt", ["decrypt", "--standard"], stdin_path="/tmp", status=1,
+         stderr=b"morvalit-cli: cannot read standard input: Is a directory\n"),
+    Case("stdin-is-a-folder-break", ["break"], stdin_path="/tmp", status=1,
+         stderr=b"morvalit-cli: cannot read standard input: Is a directory\n"),
+    Case("pattern-file-is-a-folder", ["show", "--pattern-file", "/tmp"], status=1,
+         stderr=b"morvalit-cli: cannot read '/tmp': Is a directory\n"),
+    # Output that cannot be written: one line and status 1, whatever the command and form
+    Case("full-encrypt", ["encrypt", "--standard", STANDARD_TEXT], output="full", status=1,
+         stderr=FULL),
+    Case("full-encrypt-long-text", ["encrypt", "--standard"], stdin=b"A" * 1000000,
+         output="full", status=1, stderr=FULL),
+    Case("full-encrypt-json", ["encrypt", "--standard", "--json", "x"], output="full", status=1,
+         stderr=FULL),
+    Case("closed-encrypt-square", ["encrypt", "--standard", "--square", "x"], output="closed",
+         status=1, stderr=CLOSED),
+    Case("full-decrypt", ["decrypt", "--standard", STANDARD_CIPHER.decode()], output="full",
+         status=1, stderr=FULL),
+    Case("closed-decrypt-json", ["decrypt", "--standard", "--json", STANDARD_CIPHER.decode()],
+         output="closed", status=1, stderr=CLOSED),
+    Case("full-show", ["show", "--standard"], output="full", status=1, stderr=FULL),
+    Case("closed-random", ["random", "8"], output="closed", status=1, stderr=CLOSED),
+    Case("full-random-json", ["random", "8", "--json"], output="full", status=1, stderr=FULL),
+    Case("full-break", ["break", "--side", "2", "-q", "ABCD"], output="full", status=1,
+         stderr=FULL),
+    Case("closed-break-json", ["break", "--side", "2", "-q", "--json", "ABCD"], output="closed",
+         status=1, stderr=CLOSED),
+    Case("full-help", ["--help"], output="full", status=1, stderr=FULL),
+    Case("closed-command-help", ["encrypt", "--help"], output="closed", status=1, stderr=CLOSED),
+    Case("full-version", ["--version"], output="full", status=1, stderr=FULL),
     # Breaking a ciphertext alone
-    Case("break-two-blocks", ["break", "--size", "6", "--direction", "cw", "--top", "2", "--quiet",
+    Case("break-two-blocks", ["break", "--side", "6", "--direction", "cw", "--top", "2", "--quiet",
                               CAT_CIPHER], stdout=CAT_BROKEN),
     Case("break-every-side-and-direction", ["break", "--top", "1"], stdin=CAT_CIPHER.encode(),
          stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
@@ -228,15 +359,33 @@ CASES = [
     Case("break-no-side-fits", ["break", "ABCDEFG"], status=1,
          stderr=b"morvalit-cli: no grille side fits 7 characters (the length must be a multiple "
                 b"of side x side)\n"),
-    Case("break-given-side-does-not-fit", ["break", "--size", "3", "ABCDEFGHIJKLMNOP"], status=1,
+    Case("break-given-side-does-not-fit", ["break", "--side", "3", "ABCDEFGHIJKLMNOP"], status=1,
          stderr=b"morvalit-cli: the side does not fit 16 characters (the length must be a "
                 b"multiple of side x side)\n"),
-    Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=1,
-         stderr=b"morvalit-cli: unknown language 'fr' (known: de, en)\n"),
+    Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --lang: fr not in {de,en}\n" + HINT),
+    Case("break-size-is-side", ["break", "--size", "6", "--direction", "CW", "--top", "1",
+                                "--quiet", CAT_CIPHER], stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
+    Case("break-squares-as-encrypt-writes-them", ["break", "--square", "--side", "6", "-d", "cw",
+                                                  "--top", "1", "-q"],
+         stdin=squares(CAT_CIPHER.encode(), 6),
+         stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
+    Case("break-coloured-squares-refused", ["break", "--square", "-q"], stdin=DCODE_COLOURED,
+         status=1, stderr=b"morvalit-cli: the squares hold colour codes; write them with --color "
+                          b"never\n"),
+    Case("break-nothing-found-in-time", ["break", "--side", "100", "--time", "0.000001", "-q",
+                                         "A" * 10000], status=3,
+         stderr=b"morvalit-cli: nothing found: the search ran out of time before it scored a "
+                b"key\n"),
+    # the English model loaded, with no time to score a key
+    Case("break-language-in-capitals", ["break", "--lang", "EN", "--side", "100", "--time",
+                                        "0.000001", "-q", "A" * 10000], status=3,
+         stderr=b"morvalit-cli: nothing found: the search ran out of time before it scored a "
+                b"key\n"),
     Case("break-without-models", ["break", CAT_CIPHER], status=1,
          env={"MORVALIT_MODEL_DIR": "/nonexistent"},
          stderr=b"morvalit-cli: cannot open the language model /nonexistent/de-spaces.lm: No such "
                 b"file or directory\n"),
     Case("break-top-zero", ["break", "--top", "0", "ABCD"], status=2,
-         stderr=b"morvalit-cli: --top: Value 0 not in range 1 to 100\n" + HINT),
+         stderr=b"morvalit-cli: --top: '0' is not a whole number from 1 to 100\n" + HINT),
 ]

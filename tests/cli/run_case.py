@@ -11,6 +11,21 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cases import CASES  # noqa: E402
 
 
+def run(program, case, env):
+    """Runs the case with standard output captured, sent to /dev/full or closed, and standard
+    input from case.stdin or the file case.stdin_path."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    stdin = os.open(case.stdin_path, os.O_RDONLY) if case.stdin_path else subprocess.PIPE
+    stdout = {"pipe": subprocess.PIPE, "full": open("/dev/full", "wb"),
+              "closed": subprocess.DEVNULL}[case.output]
+    close_stdout = (lambda: os.close(1)) if case.output == "closed" else None
+    child = subprocess.Popen([program] + case.args, stdin=stdin, stdout=stdout,
+                             stderr=subprocess.PIPE, env=env, cwd=here,
+                             preexec_fn=close_stdout)
+    out, err = child.communicate(None if case.stdin_path else case.stdin)
+    return subprocess.CompletedProcess(child.args, child.returncode, out or b"", err)
+
+
 def main():
     if sys.argv[1:] == ["--list"]:
         print(";".join(c.name for c in CASES))
@@ -19,8 +34,7 @@ def main():
     case = next(c for c in CASES if c.name == name)
     env = {k: v for k, v in os.environ.items() if k != "NO_COLOR"}
     env.update(case.env)
-    result = subprocess.run([program] + case.args, input=case.stdin, capture_output=True,
-                            env=env, cwd=os.path.dirname(os.path.abspath(__file__)))
+    result = run(program, case, env)
     failures = []
     for what, got, expected in (("exit status", result.returncode, case.status),
                                 ("standard output", result.stdout, case.stdout),
