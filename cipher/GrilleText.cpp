@@ -25,7 +25,23 @@ std::string quoted(char c) {
     return hex;
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
+void checkLine(std::string_view line, int number, std::size_t width) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != holeMark && line[i] != closedMark) {
+            throw PatternError(number, "column " + std::to_string(i + 1) + ": " + quoted(line[i]) +
+                                           " is neither 'O' (hole) nor '#'");
+        }
+    }
+    if (line.size() != width) {
+        throw PatternError(number, std::to_string(line.size()) +
+                                       (line.size() == 1 ? " cell" : " cells") +
+                                       ", but line 1 has " + std::to_string(width));
+    }
+}
+
+} // namespace
+
+std::vector<std::string_view> patternLines(std::string_view text) {
     if (!text.empty() && text.back() == '\n') {
         text.remove_suffix(1);
     }
@@ -44,24 +60,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     }
 }
 
-void checkLine(std::string_view line, int number, std::size_t width) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != holeMark && line[i] != closedMark) {
-            throw PatternError(number, "column " + std::to_string(i + 1) + ": " + quoted(line[i]) +
-                                           " is neither 'O' (hole) nor '#'");
-        }
-    }
-    if (line.size() != width) {
-        throw PatternError(number, std::to_string(line.size()) +
-                                       (line.size() == 1 ? " cell" : " cells") +
-                                       ", but line 1 has " + std::to_string(width));
-    }
-}
-
-} // namespace
-
 Grille parsePattern(std::string_view pattern) {
-    const std::vector<std::string_view> lines = splitLines(pattern);
+    const std::vector<std::string_view> lines = patternLines(pattern);
     const std::size_t width = lines.front().size();
     if (width == 0) {
         throw PatternError(1, "empty line");

@@ -25,6 +25,9 @@ namespace cipher {
 Grille parsePattern(std::string_view pattern);
 // Lines joined by '\n', with a line break after the last.
 std::string formatPattern(const Grille& grille);
+// The rows of a pattern text as parsePattern reads them: a final line break dropped, a CR
+// before each line break taken off.
+std::vector<std::string_view> patternLines(std::string_view pattern);
 
 // Throws KeyError.
 Grille parseKey(std::string_view key);

@@ -52,9 +52,9 @@ std::size_t decodeOne(std::string_view bytes, std::size_t offset, char32_t& code
     return length;
 }
 
-} // namespace
-
-std::u32string decodeUtf8(std::string_view bytes) {
+// Decodes all of bytes; a faulty sequence at an offset is handed to onFault, which returns
+// where decoding goes on (or throws).
+template <class OnFault> std::u32string decode(std::string_view bytes, OnFault onFault) {
     std::u32string result;
     result.reserve(bytes.size());
     std::size_t offset = 0;
@@ -62,7 +62,8 @@ std::u32string decodeUtf8(std::string_view bytes) {
         char32_t codePoint = 0;
         const std::size_t length = decodeOne(bytes, offset, codePoint);
         if (length == 0) {
-            throw Utf8Error(offset);
+            offset = onFault(offset, result);
+            continue;
         }
         offset += length;
         result.push_back(codePoint);
@@ -70,26 +71,23 @@ std::u32string decodeUtf8(std::string_view bytes) {
     return result;
 }
 
+} // namespace
+
+std::u32string decodeUtf8(std::string_view bytes) {
+    return decode(
+        bytes, [](std::size_t offset, std::u32string&) -> std::size_t { throw Utf8Error(offset); });
+}
+
 std::u32string decodeUtf8Lenient(std::string_view bytes) {
-    std::u32string result;
-    result.reserve(bytes.size());
-    std::size_t offset = 0;
-    while (offset < bytes.size()) {
-        char32_t codePoint = 0;
-        const std::size_t length = decodeOne(bytes, offset, codePoint);
-        if (length == 0) {
-            result.push_back(kReplacementCharacter);
-            // skip the faulty byte and the continuation bytes that follow it
-            for (++offset;
-                 offset < bytes.size() && isContinuation(static_cast<unsigned char>(bytes[offset]));
-                 ++offset) {
-            }
-            continue;
+    return decode(bytes, [bytes](std::size_t offset, std::u32string& result) {
+        result.push_back(kReplacementCharacter);
+        // the faulty byte and the continuation bytes that follow it
+        for (++offset;
+             offset < bytes.size() && isContinuation(static_cast<unsigned char>(bytes[offset]));
+             ++offset) {
         }
-        offset += length;
-        result.push_back(codePoint);
-    }
-    return result;
+        return offset;
+    });
 }
 
 std::string encodeUtf8(std::u32string_view codePoints) {

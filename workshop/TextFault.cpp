@@ -28,25 +28,6 @@ std::size_t charactersBefore(std::string_view text, std::size_t offset) {
     return count;
 }
 
-std::vector<std::string_view> linesOf(std::string_view text) {
-    if (!text.empty() && text.back() == '\n') {
-        text.remove_suffix(1);
-    }
-    std::vector<std::string_view> lines;
-    while (true) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        text.remove_prefix(end + 1);
-    }
-}
-
 } // namespace
 
 TextFault TextFault::ofKey(std::string_view key, std::size_t position) {
@@ -64,7 +45,7 @@ TextFault TextFault::ofKey(std::string_view key, std::size_t position) {
 }
 
 TextFault TextFault::ofPattern(std::string_view pattern, std::size_t line) {
-    const std::vector<std::string_view> lines = linesOf(pattern);
+    const std::vector<std::string_view> lines = cipher::patternLines(pattern);
     const std::size_t width = lines.front().size();
     TextFault fault;
     fault.line = line;
