@@ -27,6 +27,7 @@ namespace cli {
 namespace {
 
 constexpr int kInterruptedStatus = 130;
+constexpr int kNothingFoundStatus = 3;
 
 std::atomic<bool> interruptRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
@@ -41,6 +42,7 @@ struct BreakOptions {
     std::optional<std::string> direction;
     std::string language = "de";
     std::optional<std::string> crib;
+    bool backwards = false;
     std::size_t top = 3;
     std::uint64_t seed = breaker::kDefaultSeed;
     double timeLimit = 0;
@@ -61,9 +63,11 @@ breaker::BreakModels loadModels(const std::string& language, bool withSpaces) {
 std::string paintedPlaintext(const breaker::Candidate& candidate, const ColorChoice& color) {
     const cipher::Permutation permutation(candidate.grille, candidate.direction);
     std::string result;
-    for (std::size_t i = 0; i < candidate.plaintext.size(); ++i) {
+    const std::size_t length = candidate.plaintext.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::size_t read = candidate.backwards ? length - 1 - i : i; // in decryption order
         result += color.paint(cipher::encodeUtf8(candidate.plaintext.substr(i, 1)),
-                              permutation.positionOf(i % permutation.blockSize()));
+                              permutation.positionOf(read % permutation.blockSize()));
     }
     return result;
 }
@@ -75,7 +79,8 @@ void printText(const breaker::BreakResult& result, const ColorChoice& color) {
         std::snprintf(score, sizeof score, "%.3f", candidate.bitsPerCharacter);
         std::cout << ++rank << ". " << score << " bits/char  side " << candidate.grille.side()
                   << "  key " << cipher::formatKey(candidate.grille) << "  "
-                  << directionName(candidate.direction) << "\n   "
+                  << directionName(candidate.direction)
+                  << (candidate.backwards ? "  written backwards" : "") << "\n   "
                   << paintedPlaintext(candidate, color) << "\n";
     }
 }
@@ -88,7 +93,8 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
                                   {"side", candidate.grille.side()},
                                   {"direction", directionName(candidate.direction)},
                                   {"bits_per_char", candidate.bitsPerCharacter},
-                                  {"turn_uncertain", candidate.rotationClose}});
+                                  {"turn_uncertain", candidate.rotationClose},
+                                  {"backwards", candidate.backwards}});
     }
     JsonOutput::write(std::cout, Json{{"language", language},
                                       {"candidates", candidates},
@@ -98,6 +104,10 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
 }
 
 void printNotes(const breaker::BreakResult& result) {
+    if (result.candidates.empty() && !result.interrupted) {
+        std::cerr << "morvalit-cli: no decryption found" << (result.timedOut ? " in time" : "")
+                  << "; with a crib, none holds it\n";
+    }
     if (!result.candidates.empty() && result.candidates.front().rotationClose) {
         std::cerr << "morvalit-cli: quarter turns of the best grille score too close to tell "
                      "apart; each is shown\n";
@@ -124,6 +134,7 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32str
     if (options.crib) {
         request.crib = cipher::decodeUtf8(*options.crib);
     }
+    request.backwards = options.backwards;
     request.top = options.top;
     request.seed = options.seed;
     request.timeLimitSeconds = options.timeLimit;
@@ -164,9 +175,9 @@ void run(const BreakOptions& options) {
         printText(result, options.color);
     }
     printNotes(result);
-    if (result.interrupted) {
+    if (result.interrupted || result.candidates.empty()) {
         std::cout.flush();
-        std::exit(kInterruptedStatus);
+        std::exit(result.interrupted ? kInterruptedStatus : kNothingFoundStatus);
     }
 }
 
@@ -190,6 +201,8 @@ void addBreakCommand(CLI::App& app) {
     command->add_option("-l,--lang", options->language, "Language of the plaintext: de or en")
         ->capture_default_str();
     command->add_option("--crib", options->crib, "A word known to stand in the plaintext");
+    command->add_flag("--backwards", options->backwards,
+                      "Also try a plaintext written backwards before encryption");
     command->add_option("--top", options->top, "How many candidates to print")
         ->capture_default_str()
         ->check(CLI::Range(1, 100));
