@@ -42,8 +42,7 @@ struct Candidate {
     cipher::Grille grille{cipher::Grille::minSide};
     cipher::Direction direction = cipher::Direction::Clockwise;
     // The figure the candidates are ranked by: the decryption's cost in bits per character
-    // under the language model, an end that reads as padding priced as padding, plus the word
-    // evidence. Lower is likelier.
+    // judged as a message (see MessageJudge). Lower is likelier.
     double bitsPerCharacter = 0;
     double modelBitsPerCharacter = 0; // the language model's alone, as the search scored it
     std::u32string plaintext;
