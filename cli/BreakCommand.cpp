@@ -215,8 +215,10 @@ void addBreakCommand(CLI::App& app) {
     options->color.addOption(*command);
     command->footer(
         "Each candidate's figure, by which they are ranked, is its decryption's cost in bits per "
-        "character under the language model, an end that reads as padding priced as padding and "
-        "unknown words counted against it; lower is likelier.\n\n"
+        "character under the language model, read as a message (from a word start to a whole "
+        "word, then nothing or padding; a random cut costs more) with unknown words counted "
+        "against it; lower is likelier. With --crib every candidate holds the word; when none "
+        "does, the exit status is 3.\n\n"
         "Examples:\n"
         "  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'\n"
         "  morvalit-cli encrypt --random 10 --seed 3 --letters < text.txt | morvalit-cli break\n"
