@@ -1,9 +1,9 @@
-// Judges decryptions as messages and ranks them. A message starts at a word start (never with
-// a space) and ends in a whole word, followed by nothing or by padding (random capitals or one
-// character repeated); with word spaces the model reads it after and before a word space, and
-// every word it holds counts as word evidence (see RotationJudge). A random cut of a text stays
-// possible at kCutBits more than its reading with words cut at both ends. The cheaper reading
-// is the decryption's cost.
+// Judges decryptions as messages and ranks them. A message starts at a word start and ends in
+// a whole word, followed by nothing or by padding (random capitals or one character repeated);
+// with word spaces the model reads it after and before a word space, and every word it holds
+// counts as word evidence (see RotationJudge). A random cut of a text stays possible at
+// kCutBits more than its reading with words cut at both ends. The cheaper reading is the
+// decryption's cost.
 #pragma once
 
 #include "LanguageModel.h"
