@@ -12,8 +12,12 @@
 // winner was a quarter turn of the truth, or scored better than the true key (the model's fault) or
 // worse (the search's).
 //
+// With --messages 1 each case is a message: whole words from a sentence start, as many as fit,
+// random capitals filling the square, in three forms in turn (as typed, capitals with word
+// spaces, letters only); the table then has a row per side and form.
+//
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
-//              [--whole 1] [--padded 1] [--explain 1]
+//              [--whole 1] [--padded 1] [--messages 1] [--explain 1]
 #include "BlockCipher.h"
 #include "BreakModels.h"
 #include "Breaker.h"
@@ -49,7 +53,23 @@ struct Settings {
     bool explain = false;
     bool padded = false;
     bool whole = false;
+    bool messages = false;
 };
+
+// How a message is written before encryption.
+enum class Form { AsTyped, Capitals, Letters };
+
+const char* formName(Form form) {
+    switch (form) {
+    case Form::AsTyped:
+        return "as typed";
+    case Form::Capitals:
+        return "capitals";
+    case Form::Letters:
+        return "letters";
+    }
+    return "";
+}
 
 std::vector<int> parseInts(const std::string& list) {
     std::vector<int> values;
@@ -88,6 +108,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.whole = value != "0";
         } else if (name == "--padded") {
             settings.padded = value != "0";
+        } else if (name == "--messages") {
+            settings.messages = value != "0";
         } else if (name == "--explain") {
             settings.explain = value != "0";
         }
@@ -198,21 +220,61 @@ std::u32string wholeWords(const std::u32string& spaced, std::size_t from, std::s
     return text;
 }
 
-void runCase(const Settings& settings, const HeldOut& heldOut,
-             const breaker::LanguageModel& spacedModel, const breaker::LanguageModel& lettersModel,
-             const breaker::RotationJudge& judge, int side, std::uint64_t seed, bool withSpaces,
-             Row& row) {
-    cipher::SplitMix64 random(seed);
+// The text of a random cut (or with --whole, whole words) of side x side characters.
+std::u32string cutText(const Settings& settings, const HeldOut& heldOut, int side,
+                       cipher::SplitMix64& random, bool withSpaces) {
     const std::u32string& source = withSpaces ? heldOut.spaced : heldOut.letters;
     const auto length = static_cast<std::size_t>(side * side);
     const std::size_t start = random.below(source.size() - length);
     // with --padded the text falls short of the block by 1 to side letters of padding
     const std::size_t shortBy =
         settings.padded ? 1 + random.below(static_cast<std::uint64_t>(side)) : 0;
-    std::u32string text = source.substr(start, length - shortBy);
     if (settings.whole) {
-        text = wholeWords(heldOut.spaced, start, length, withSpaces);
+        return wholeWords(heldOut.spaced, start, length, withSpaces);
     }
+    return source.substr(start, length - shortBy);
+}
+
+bool startsSentence(const std::u32string& text, std::size_t at) {
+    return at >= 2 && text[at - 1] == U' ' &&
+           (text[at - 2] == U'.' || text[at - 2] == U'!' || text[at - 2] == U'?') &&
+           !cipher::foldToLetters(text.substr(at, 1)).empty();
+}
+
+// A message: whole words from the first sentence start after a random place, as many as fit
+// in the square, written in the form asked for (encrypt fills the rest with random capitals).
+std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64& random,
+                           Form form) {
+    const auto length = static_cast<std::size_t>(side * side);
+    std::size_t start = random.below(heldOut.spaced.size() - 4 * length);
+    while (!startsSentence(heldOut.spaced, start)) {
+        ++start;
+    }
+    std::u32string text;
+    while (start < heldOut.spaced.size()) {
+        const std::size_t end = std::min(heldOut.spaced.find(U' ', start), heldOut.spaced.size());
+        std::u32string word = heldOut.spaced.substr(start, end - start);
+        if (form != Form::AsTyped) {
+            word = cipher::foldToLetters(word);
+        }
+        const std::size_t gap = form != Form::Letters && !text.empty() ? 1 : 0;
+        if (text.size() + gap + word.size() > length) {
+            return text.empty() ? word.substr(0, length) : text;
+        }
+        text += (gap != 0 ? U" " : U"") + word;
+        start = end + 1;
+    }
+    return text;
+}
+
+struct Models {
+    const breaker::LanguageModel& spaced;
+    const breaker::LanguageModel& letters;
+    const breaker::RotationJudge& judge;
+};
+
+void runCase(const Settings& settings, const Models& models, const std::u32string& text, int side,
+             std::uint64_t seed, cipher::SplitMix64& random, Row& row) {
     const auto direction =
         random.below(2) == 0 ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
     const cipher::Grille grille = cipher::randomGrille(side, random.next());
@@ -221,8 +283,8 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
     request.ciphertext = cipher::encrypt(permutation, text, cipher::Padding::random(seed));
     const std::u32string plaintext = cipher::decrypt(permutation, request.ciphertext);
     request.model =
-        breaker::Breaker::hasWordSpaces(request.ciphertext) ? &spacedModel : &lettersModel;
-    request.judge = &judge;
+        breaker::Breaker::hasWordSpaces(request.ciphertext) ? &models.spaced : &models.letters;
+    request.judge = &models.judge;
     request.threads = settings.threads;
     request.seed = seed;
     request.timeLimitSeconds = 60;
@@ -244,13 +306,13 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
     }
 }
 
-void printRow(const std::string& language, int side, Row& row) {
+void printRow(const std::string& language, int side, const char* form, Row& row) {
     std::sort(row.seconds.begin(), row.seconds.end());
     std::sort(row.cpuSeconds.begin(), row.cpuSeconds.end());
     const double median = row.seconds[row.seconds.size() / 2];
-    std::printf("| %2d | %4d | %s | %3d | %5.1f %% | %5.1f %% | %7.3f s | %7.3f s | %7.3f s | "
-                "%7.3f s |\n",
-                side, side * side, language.c_str(), row.cases, 100.0 * row.first / row.cases,
+    std::printf("| %2d | %4d | %s | %-8s | %3d | %5.1f %% | %5.1f %% | %7.3f s | %7.3f s | "
+                "%7.3f s | %7.3f s |\n",
+                side, side * side, language.c_str(), form, row.cases, 100.0 * row.first / row.cases,
                 100.0 * row.upToTurn / row.cases, median, row.seconds.back(),
                 row.cpuSeconds[row.cpuSeconds.size() / 2], row.cpuSeconds.back());
     std::fflush(stdout);
@@ -285,23 +347,39 @@ int main(int argc, char** argv) {
     const Settings settings = parseArguments(argc, argv);
     const auto directory = breaker::ModelDirectory::find();
     std::printf(
-        "| side | letters | lang | cases | right first | right up to a turn | median | worst "
-        "| median CPU | worst CPU |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+        "| side | letters | lang | form | cases | right first | right up to a turn | median | "
+        "worst | median CPU | worst CPU |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& language : settings.languages) {
         const HeldOut heldOut = readHeldOut(directory.parent_path().parent_path().string() +
                                             "/langmodel/held-out-" + language + ".txt");
         const auto spaced = breaker::BreakModels::load(directory, language, true);
         const auto letters = breaker::BreakModels::load(directory, language, false);
+        const Models models{*spaced.model, *letters.model, *spaced.judge};
         for (const int side : settings.sides) {
-            Row row;
             const int cases = side >= 16 ? settings.bigCases : settings.cases;
+            if (settings.messages) {
+                for (const Form form : {Form::AsTyped, Form::Capitals, Form::Letters}) {
+                    Row row;
+                    for (int i = 0; i < cases; ++i) {
+                        const auto seed = static_cast<std::uint64_t>(side * 100000 + i);
+                        cipher::SplitMix64 random(seed);
+                        const std::u32string text = messageText(heldOut, side, random, form);
+                        runCase(settings, models, text, side, seed, random, row);
+                    }
+                    printRow(language, side, formName(form), row);
+                }
+                continue;
+            }
+            Row row;
             for (int i = 0; i < cases; ++i) {
                 const auto seed = static_cast<std::uint64_t>(side * 100000 + i);
-                runCase(settings, heldOut, *spaced.model, *letters.model, *spaced.judge, side, seed,
-                        i % 2 == 0, row);
+                cipher::SplitMix64 random(seed);
+                const bool withSpaces = i % 2 == 0;
+                const std::u32string text = cutText(settings, heldOut, side, random, withSpaces);
+                runCase(settings, models, text, side, seed, random, row);
             }
-            printRow(language, side, row);
+            printRow(language, side, settings.whole ? "whole" : "cut", row);
         }
         if (language == settings.languages.back()) {
             printKeyRates(*letters.model, settings.sides);

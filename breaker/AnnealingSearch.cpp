@@ -3,6 +3,7 @@
 #include "ModelFormat.h"
 #include "SplitMix64.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -19,8 +20,10 @@ struct RestartResult {
 
 class RestartLedger {
 public:
-    RestartLedger(unsigned agreeing, std::size_t patience, std::size_t maxRestarts)
-        : agreeing_(agreeing), patience_(patience), results_(maxRestarts) {}
+    RestartLedger(unsigned agreeing, std::size_t patience, bool untilSeenTwice,
+                  std::size_t maxRestarts)
+        : agreeing_(agreeing), patience_(patience), untilSeenTwice_(untilSeenTwice),
+          results_(maxRestarts) {}
 
     void record(std::uint64_t number, RestartResult result) {
         const std::lock_guard lock(mutex_);
@@ -34,7 +37,9 @@ public:
             } else if (next.scorer == best_.scorer && next.scored.key == best_.scored.key) {
                 ++agreement_;
             }
-            done_ = agreement_ >= agreeing_ || prefix_ - bestAt_ >= patience_ + bestAt_;
+            const bool patient =
+                prefix_ - bestAt_ >= patience_ + bestAt_ && (!untilSeenTwice_ || agreement_ >= 2);
+            done_ = agreement_ >= agreeing_ || patient;
         }
     }
     bool done() const {
@@ -58,6 +63,7 @@ public:
 private:
     unsigned agreeing_;
     std::size_t patience_;
+    bool untilSeenTwice_;
     mutable std::mutex mutex_;
     std::vector<std::optional<RestartResult>> results_;
     std::size_t prefix_ = 0;
@@ -170,7 +176,13 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
                                              SearchControl& control, unsigned threads,
                                              std::size_t keep, const AnnealingSettings& settings) {
     const std::size_t maxRestarts = settings.maxRestarts * scorers.size();
-    RestartLedger ledger(settings.agreeing, settings.patience * scorers.size(), maxRestarts);
+    std::size_t orbits = 0;
+    for (const auto* scorer : scorers) {
+        orbits = std::max(orbits, scorer->layout().orbitCount());
+    }
+    const std::size_t patience =
+        settings.patience * scorers.size() * std::max<std::size_t>(1, orbits / kOrbitsPerPatience);
+    RestartLedger ledger(settings.agreeing, patience, settings.untilSeenTwice, maxRestarts);
     std::atomic<std::uint64_t> next{0};
     control.runWorkers(threads, [&](unsigned) {
         while (!ledger.done() && !control.shouldStop()) {

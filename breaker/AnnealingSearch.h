@@ -9,9 +9,12 @@
 // Restart r draws from SplitMix64(seed + r * golden ratio), whichever thread runs it, and the
 // stop rule looks only at restarts 0..R in order: the search ends after the first R at which
 // the cheapest key among them was returned by `agreeing` restarts, or at which the restarts
-// since the cheapest came outnumber those before it by `patience` per layout (on padded texts
-// restarts often agree on the text and differ in the padding). So a seed gives the same
-// result on any number of threads, unless the time limit or an interrupt ends it first.
+// since the cheapest came outnumber those before it by `patience` per layout, for every
+// kOrbitsPerPatience orbits of the largest layout (on padded texts restarts often agree on the
+// text and differ in the padding). With `untilSeenTwice` (a search given time) patience ends
+// it only once a second restart returned the cheapest key: a key found once is a guess. So a
+// seed gives the same result on any number of threads, unless the time limit or an interrupt
+// ends it first.
 #pragma once
 
 #include "KeyScorer.h"
@@ -32,10 +35,13 @@ struct AnnealingSettings {
     unsigned agreeing = 3;
     std::size_t patience = 16;
     unsigned maxRestarts = 2000;
+    bool untilSeenTwice = false;
 };
 
 class AnnealingSearch {
 public:
+    static constexpr std::size_t kOrbitsPerPatience = 16;
+
     // Searches several layouts at once, restart r on layout r mod count, and returns each
     // layout's keys.
     static std::vector<RankedKeys> run(const std::vector<const KeyScorer*>& scorers,

@@ -5,8 +5,7 @@
 #include "ExhaustiveSearch.h"
 #include "KeyScorer.h"
 #include "LetterFolding.h"
-#include "ModelFormat.h"
-#include "RotationJudge.h"
+#include "MessageJudge.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,10 +17,12 @@
 namespace breaker {
 namespace {
 
-// One grille shape searched: side, direction, and for odd sides the centre open or closed.
+// One grille shape searched: side, direction, for odd sides the centre open or closed, and
+// whether the plaintext was written backwards.
 struct Configuration {
     std::unique_ptr<GrilleLayout> layout;
     bool centreOpen = false;
+    bool backwards = false;
     std::unique_ptr<KeyScorer> scorer;
 };
 
@@ -32,7 +33,7 @@ struct Found {
     double modelBits = 0;
 };
 
-// A found key judged again: its cost in bits with padding and word evidence.
+// A found key judged again as a message (see MessageJudge).
 struct Judged {
     Found found;
     double bits = 0;
@@ -43,10 +44,6 @@ struct Judged {
 constexpr std::size_t kKeep = 16;
 // Keys whose quarter turns are judged again.
 constexpr std::size_t kJudged = 3;
-// What saying that a text ends in padding costs, besides naming its length.
-constexpr double kPaddingHypothesisBits = 20.0;
-// Quarter turns whose judged costs differ by less than this many bits are all shown.
-constexpr double kCloseBits = 3.0;
 
 cipher::Direction directionOf(const GrilleLayout& layout) {
     return layout.clockwise() ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
@@ -66,13 +63,20 @@ std::vector<Configuration> configurations(const BreakRequest& request,
                 if (!centreOpen && side % 2 == 0) {
                     continue;
                 }
-                Configuration configuration;
-                configuration.layout =
-                    std::make_unique<GrilleLayout>(side, direction == cipher::Direction::Clockwise);
-                configuration.centreOpen = centreOpen;
-                configuration.scorer = std::make_unique<KeyScorer>(
-                    *configuration.layout, centreOpen, *request.model, request.ciphertext, crib);
-                result.push_back(std::move(configuration));
+                for (const bool backwards : {false, true}) {
+                    if (backwards && !request.backwards) {
+                        continue;
+                    }
+                    Configuration configuration;
+                    configuration.layout = std::make_unique<GrilleLayout>(
+                        side, direction == cipher::Direction::Clockwise);
+                    configuration.centreOpen = centreOpen;
+                    configuration.backwards = backwards;
+                    configuration.scorer = std::make_unique<KeyScorer>(
+                        *configuration.layout, centreOpen, *request.model, request.ciphertext, crib,
+                        backwards);
+                    result.push_back(std::move(configuration));
+                }
             }
         }
     }
@@ -104,56 +108,24 @@ bool isTurnOf(const Found& a, const Found& b) {
     return false;
 }
 
-// The cost in bits of a decryption whose end may be padding: the cheaper of the whole text
-// scored by the model and the best split into text and a padding tail. Saying that there is
-// padding, and how long, costs kPaddingHypothesisBits + log2(length) bits: a rare word ending
-// the text must not pass for padding. The tail is random capitals (log2 of the letters each, no
-// word space among them) or one character repeated (that character once and almost nothing
-// after).
-double paddedBits(const LanguageModel& model, const std::vector<std::uint8_t>& symbols) {
-    const double randomCapitalBits = std::log2(static_cast<double>(langmodel::kLetters));
-    constexpr double kRepeatBits = 0.1;
-    const auto costs = model.symbolCosts(symbols);
-    double text = 0;
-    for (const auto cost : costs) {
-        text += cost / static_cast<double>(langmodel::kCostScale);
-    }
-    const double hypothesis =
-        kPaddingHypothesisBits + std::log2(static_cast<double>(symbols.size()));
-    double best = text;
-    bool capitals = true;     // the tail holds no word space
-    std::size_t repeated = 0; // length of the run of equal symbols ending the text
-    for (std::size_t tail = 1; tail < symbols.size(); ++tail) {
-        const std::size_t at = symbols.size() - tail;
-        text -= costs[at] / static_cast<double>(langmodel::kCostScale);
-        capitals = capitals && !(model.withSpaces() && symbols[at] == langmodel::kSpace);
-        repeated = symbols[at] == symbols.back() && repeated + 1 == tail ? tail : repeated;
-        double padding = std::numeric_limits<double>::infinity();
-        if (capitals) {
-            padding = static_cast<double>(tail) * randomCapitalBits;
-        }
-        if (repeated == tail) {
-            padding =
-                std::min(padding, randomCapitalBits + kRepeatBits * static_cast<double>(tail - 1));
-        }
-        best = std::min(best, text + hypothesis + padding);
-    }
-    return best;
-}
-
-Judged judge(const BreakRequest& request, const Found& key) {
+Judged judge(const MessageJudge& messages, const Found& key) {
     const KeyScorer& scorer = *key.configuration->scorer;
-    const auto symbols = scorer.plainSymbols(key.key);
-    double bits = paddedBits(*request.model, symbols);
-    if (request.judge != nullptr) {
-        bits += request.judge->penaltyBits(symbols, request.model->withSpaces());
-    }
+    const double bits = messages.bits(scorer.plainSymbols(key.key));
     return {key, bits, bits / static_cast<double>(scorer.plainLength())};
 }
 
-// The keys to judge: the four quarter turns of each of the kJudged best keys, then the search's
-// next best keys until there are enough to show.
-std::vector<Found> keysToJudge(const std::vector<Found>& found, std::size_t top) {
+// The same grille read the other way round: the other direction's layout of the same side,
+// centre and reading.
+bool sameShape(const Configuration& a, const Configuration& b) {
+    return a.layout->side() == b.layout->side() && a.centreOpen == b.centreOpen &&
+           a.backwards == b.backwards;
+}
+
+// The keys to judge: each of the kJudged best keys in its four quarter turns, in both
+// directions where both are searched, then the search's next best keys until there are enough
+// to show.
+std::vector<Found> keysToJudge(const std::vector<Configuration>& configs,
+                               const std::vector<Found>& found, std::size_t top) {
     std::vector<Found> keys;
     auto add = [&](const Found& key) {
         if (std::none_of(keys.begin(), keys.end(),
@@ -163,10 +135,14 @@ std::vector<Found> keysToJudge(const std::vector<Found>& found, std::size_t top)
     };
     std::vector<std::uint16_t> order;
     for (std::size_t i = 0; i < std::min(kJudged, found.size()); ++i) {
-        const Configuration& configuration = *found[i].configuration;
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const Key key = GrilleLayout::turned(found[i].key, quarter);
-            add(foundKey(configuration, {configuration.scorer->cost(key, order), key}));
+        for (const Configuration& configuration : configs) {
+            if (!sameShape(configuration, *found[i].configuration)) {
+                continue;
+            }
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                const Key key = GrilleLayout::turned(found[i].key, quarter);
+                add(foundKey(configuration, {configuration.scorer->cost(key, order), key}));
+            }
         }
     }
     for (std::size_t i = kJudged; i < found.size() && keys.size() < top; ++i) {
@@ -175,21 +151,22 @@ std::vector<Found> keysToJudge(const std::vector<Found>& found, std::size_t top)
     return keys;
 }
 
-// The keys judged, cheapest figure first; the first key is judged even after a stop.
-std::vector<Judged> judged(const BreakRequest& request, SearchControl& control,
-                           const std::vector<Found>& keys) {
+// The keys judged; the first key is judged even after a stop. A key whose decryption lacks the
+// crib is left out.
+std::vector<Judged> judged(const BreakRequest& request, const MessageJudge& messages,
+                           SearchControl& control, const std::vector<Found>& keys) {
     control.enter({SearchStage::Kind::Judging, 0, 0, 0, {}, request.direction, {}, keys.size()});
     std::vector<Judged> result;
     for (const auto& key : keys) {
         if (!result.empty() && control.shouldStop()) {
             break;
         }
-        result.push_back(judge(request, key));
+        if (key.configuration->scorer->holdsCrib(key.key)) {
+            result.push_back(judge(messages, key));
+        }
         control.addDone(1);
         control.report();
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const Judged& a, const Judged& b) { return a.figure < b.figure; });
     return result;
 }
 
@@ -201,27 +178,31 @@ Candidate candidate(const Judged& judged) {
     result.bitsPerCharacter = judged.figure;
     result.modelBitsPerCharacter = judged.found.modelBits;
     result.plaintext = configuration.scorer->plaintext(judged.found.key);
+    result.backwards = configuration.backwards;
     return result;
 }
 
-// The judged keys as candidates, at least top of them, and on through the winner's last quarter
-// turn when the next best turn stays within kCloseBits of it (the turns are marked).
+// The judged keys as candidates in MessageJudge's ranking, the winner's turns marked when they
+// score too close to tell.
 std::vector<Candidate> ranked(const std::vector<Judged>& judged, std::size_t top) {
-    const Found& winner = judged.front().found;
-    std::vector<std::size_t> turns;
+    std::vector<Judgement> judgements;
     for (std::size_t i = 0; i < judged.size(); ++i) {
-        if (isTurnOf(judged[i].found, winner)) {
-            turns.push_back(i);
+        std::size_t grille = i;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (isTurnOf(judged[i].found, judged[j].found)) {
+                grille = judgements[j].grille;
+                break;
+            }
         }
+        judgements.push_back({grille, judged[i].bits, judged[i].figure});
     }
-    const bool close =
-        turns.size() > 1 && judged[turns[1]].bits - judged[turns[0]].bits < kCloseBits;
-    const std::size_t shown =
-        std::min(judged.size(), std::max({top, std::size_t{1}, close ? turns.back() + 1 : 0}));
+    const MessageJudge::Ranking ranking = MessageJudge::rank(judgements, top);
     std::vector<Candidate> result;
-    for (std::size_t i = 0; i < shown; ++i) {
+    for (std::size_t place = 0; place < ranking.shown; ++place) {
+        const std::size_t i = ranking.order[place];
         result.push_back(candidate(judged[i]));
-        result.back().rotationClose = close && isTurnOf(judged[i].found, winner);
+        result.back().rotationClose =
+            ranking.close && judgements[i].grille == judgements[ranking.order.front()].grille;
     }
     return result;
 }
@@ -266,6 +247,7 @@ std::vector<Found> search(const BreakRequest& request, const std::vector<Configu
     if (!annealed.empty() && !control.shouldStop()) {
         AnnealingSettings settings;
         settings.seed = request.seed;
+        settings.untilSeenTwice = request.timeLimitSeconds > 0;
         std::vector<const KeyScorer*> scorers;
         SearchStage stage{SearchStage::Kind::Annealing,
                           configs.size() - annealed.size() + 1,
@@ -295,11 +277,11 @@ std::vector<Found> search(const BreakRequest& request, const std::vector<Configu
 }
 
 // The time that judging the keys found will take: that of the ciphertext itself, once per key.
-double judgingSeconds(const BreakRequest& request, const Configuration& configuration,
+double judgingSeconds(const MessageJudge& messages, const Configuration& configuration,
                       std::size_t keys) {
     const auto begin = std::chrono::steady_clock::now();
     const Key identity(configuration.layout->orbitCount(), 0);
-    judge(request, {&configuration, identity, 0});
+    judge(messages, {&configuration, identity, 0});
     const std::chrono::duration<double> once = std::chrono::steady_clock::now() - begin;
     return once.count() * static_cast<double>(keys);
 }
@@ -343,8 +325,9 @@ BreakResult Breaker::run(const BreakRequest& request) {
     const std::vector<int> sides = sidesToSearch(request.ciphertext.size(), request.sides);
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const auto configs = configurations(request, sides, foldedCrib(request));
-    const std::size_t judgedKeys = 4 * kJudged + request.top;
-    control.reserve(judgingSeconds(request, configs.front(), judgedKeys));
+    const MessageJudge messages(*request.model, request.judge);
+    const std::size_t judgedKeys = 8 * kJudged + request.top;
+    control.reserve(judgingSeconds(messages, configs.front(), judgedKeys));
     const std::vector<Found> keys = search(request, configs, control);
     const bool searchTimedOut = control.timedOut();
     control.reserve(0);
@@ -352,7 +335,8 @@ BreakResult Breaker::run(const BreakRequest& request) {
     BreakResult result;
     if (!keys.empty()) {
         result.candidates =
-            ranked(judged(request, control, keysToJudge(keys, request.top)), request.top);
+            ranked(judged(request, messages, control, keysToJudge(configs, keys, request.top)),
+                   request.top);
     }
     result.interrupted = control.interrupted();
     result.timedOut = !result.interrupted && (searchTimedOut || control.timedOut());

@@ -1,8 +1,8 @@
 // Finds the grille and plaintext of a turning-grille ciphertext alone: every fitting side
 // and direction is searched (exhaustively up to 4^10 keys, by simulated annealing beyond),
-// the keys ranked by the language model's bits per character, and the quarter turns of the
-// best three keys judged again: with the end of the text allowed to be padding, and with word
-// evidence (see RotationJudge). The candidates come ranked by that judged figure.
+// the keys ranked by the language model's bits per character, and the best three keys judged
+// again as messages in their four quarter turns and both directions (see MessageJudge). The
+// candidates come ranked by that judged figure; with a crib, only those that hold it.
 #pragma once
 
 #include "AnnealingSearch.h"
@@ -28,7 +28,8 @@ struct BreakRequest {
     std::optional<cipher::Direction> direction; // empty: both directions
     const LanguageModel* model = nullptr;
     const RotationJudge* judge = nullptr; // optional word evidence
-    std::u32string crib;                  // as typed; folded as the ciphertext was written
+    std::u32string crib;    // as typed; folded as the ciphertext was written; required
+    bool backwards = false; // also try the plaintext written backwards before encryption
     std::size_t top = 3;
     std::uint64_t seed = kDefaultSeed;
     double timeLimitSeconds = 0; // 0: no limit
@@ -41,12 +42,12 @@ struct Candidate {
     cipher::Grille grille{cipher::Grille::minSide};
     cipher::Direction direction = cipher::Direction::Clockwise;
     // The figure the candidates are ranked by: the decryption's cost in bits per character
-    // under the language model, an end that reads as padding priced as padding, plus the word
-    // evidence. Lower is likelier.
+    // judged as a message (see MessageJudge). Lower is likelier.
     double bitsPerCharacter = 0;
     double modelBitsPerCharacter = 0; // the language model's alone, as the search scored it
     std::u32string plaintext;
     bool rotationClose = false; // one of the quarter turns that scored too close to tell
+    bool backwards = false;     // the plaintext was written backwards; shown the right way
 };
 
 struct BreakResult {

@@ -39,8 +39,8 @@ private:
 } // namespace
 
 KeyScorer::KeyScorer(const GrilleLayout& layout, bool centreOpen, const LanguageModel& model,
-                     const std::u32string& cells, const std::u32string& crib)
-    : layout_(layout), centreOpen_(centreOpen), model_(model), cells_(cells),
+                     const std::u32string& cells, const std::u32string& crib, bool backwards)
+    : layout_(layout), centreOpen_(centreOpen), backwards_(backwards), model_(model), cells_(cells),
       blocks_(cells.size() / layout.blockSize()),
       symbols_(CellSymbols::symbols(cells, model.withSpaces())) {
     for (const auto symbol : CellSymbols::symbols(crib, model.withSpaces())) {
@@ -48,6 +48,9 @@ KeyScorer::KeyScorer(const GrilleLayout& layout, bool centreOpen, const Language
         if (!model.withSpaces() || symbol != langmodel::kSpace) {
             crib_.push_back(symbol);
         }
+    }
+    if (backwards_) {
+        std::reverse(crib_.begin(), crib_.end()); // sought in the decryption as read
     }
 }
 
@@ -62,17 +65,31 @@ std::uint32_t KeyScorer::quickCost(const Key& key, std::vector<std::uint16_t>& o
 template <int Order>
 std::uint32_t KeyScorer::costOfOrder(const Key& key, std::vector<std::uint16_t>& order) const {
     layout_.readingOrder(key, centreOpen_, order);
-    std::uint32_t total = model_.withSpaces()
-                              ? textCost<langmodel::symbolCount(true), Order>(order)
-                              : textCost<langmodel::symbolCount(false), Order>(order);
+    constexpr int spaced = langmodel::symbolCount(true);
+    constexpr int letters = langmodel::symbolCount(false);
+    std::uint32_t total = 0;
+    if (backwards_) {
+        total = model_.withSpaces() ? textCost<spaced, Order, true>(order)
+                                    : textCost<letters, Order, true>(order);
+    } else {
+        total = model_.withSpaces() ? textCost<spaced, Order, false>(order)
+                                    : textCost<letters, Order, false>(order);
+    }
     return total + cribPenalty(order);
 }
 
 std::uint32_t KeyScorer::quickCost(const std::array<std::uint64_t, 4>& passCells,
                                    std::uint32_t limit) const {
-    const std::uint32_t total =
-        model_.withSpaces() ? passCellsCost<langmodel::symbolCount(true)>(passCells, limit)
-                            : passCellsCost<langmodel::symbolCount(false)>(passCells, limit);
+    constexpr int spaced = langmodel::symbolCount(true);
+    constexpr int letters = langmodel::symbolCount(false);
+    std::uint32_t total = 0;
+    if (backwards_) {
+        total = model_.withSpaces() ? passCellsCost<spaced, true>(passCells, limit)
+                                    : passCellsCost<letters, true>(passCells, limit);
+    } else {
+        total = model_.withSpaces() ? passCellsCost<spaced, false>(passCells, limit)
+                                    : passCellsCost<letters, false>(passCells, limit);
+    }
     if (crib_.empty() || total > limit) {
         return total;
     }
@@ -86,17 +103,26 @@ std::uint32_t KeyScorer::quickCost(const std::array<std::uint64_t, 4>& passCells
     return total + cribPenalty(std::span(order.data(), length));
 }
 
-// As textCost with kQuickOrder, the cells of each position taken in ascending order; checks
-// the limit after each position.
-template <int Symbols>
+// As textCost with kQuickOrder, the cells of each position taken in ascending order (all of it
+// reversed backwards); checks the limit after each position.
+template <int Symbols, bool Backwards>
 std::uint32_t KeyScorer::passCellsCost(const std::array<std::uint64_t, 4>& passCells,
                                        std::uint32_t limit) const {
     TextCost<Symbols, kQuickOrder> cost(model_);
-    for (std::size_t block = 0; block < blocks_; ++block) {
+    for (std::size_t b = 0; b < blocks_; ++b) {
+        const std::size_t block = Backwards ? blocks_ - 1 - b : b;
         const std::uint8_t* symbols = symbols_.data() + block * layout_.blockSize();
-        for (std::uint64_t cells : passCells) {
-            for (; cells != 0; cells &= cells - 1) {
-                cost.add(symbols[std::countr_zero(cells)]);
+        for (std::size_t p = 0; p < passCells.size(); ++p) {
+            std::uint64_t cells = passCells[Backwards ? passCells.size() - 1 - p : p];
+            for (; cells != 0;) {
+                if constexpr (Backwards) {
+                    const int top = 63 - std::countl_zero(cells);
+                    cost.add(symbols[top]);
+                    cells &= ~(std::uint64_t{1} << top);
+                } else {
+                    cost.add(symbols[std::countr_zero(cells)]);
+                    cells &= cells - 1;
+                }
             }
             if (cost.total() > limit) {
                 return cost.total();
@@ -127,13 +153,20 @@ std::uint32_t KeyScorer::cribPenalty(std::span<const std::uint16_t> order) const
                        static_cast<std::uint32_t>(langmodel::kCostScale);
 }
 
-template <int Symbols, int Order>
+template <int Symbols, int Order, bool Backwards>
 std::uint32_t KeyScorer::textCost(const std::vector<std::uint16_t>& order) const {
     TextCost<Symbols, Order> cost(model_);
-    for (std::size_t block = 0; block < blocks_; ++block) {
+    for (std::size_t b = 0; b < blocks_; ++b) {
+        const std::size_t block = Backwards ? blocks_ - 1 - b : b;
         const std::uint8_t* symbols = symbols_.data() + block * layout_.blockSize();
-        for (const std::uint16_t cell : order) {
-            cost.add(symbols[cell]);
+        if constexpr (Backwards) {
+            for (auto cell = order.rbegin(); cell != order.rend(); ++cell) {
+                cost.add(symbols[*cell]);
+            }
+        } else {
+            for (const std::uint16_t cell : order) {
+                cost.add(symbols[cell]);
+            }
         }
     }
     return cost.total();
@@ -148,6 +181,9 @@ std::vector<std::uint8_t> KeyScorer::plainSymbols(const Key& key) const {
             text.push_back(symbols_[block * layout_.blockSize() + cell]);
         }
     }
+    if (backwards_) {
+        std::reverse(text.begin(), text.end());
+    }
     return text;
 }
 
@@ -160,7 +196,16 @@ std::u32string KeyScorer::plaintext(const Key& key) const {
             text.push_back(cells_[block * layout_.blockSize() + cell]);
         }
     }
+    if (backwards_) {
+        std::reverse(text.begin(), text.end());
+    }
     return text;
+}
+
+bool KeyScorer::holdsCrib(const Key& key) const {
+    std::vector<std::uint16_t> order;
+    layout_.readingOrder(key, centreOpen_, order);
+    return cribPenalty(order) == 0;
 }
 
 } // namespace breaker

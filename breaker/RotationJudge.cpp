@@ -17,6 +17,19 @@ constexpr std::size_t kLongestWord = 24;
 // Letters at either end of a text without word spaces that may be a word's cut-off part.
 constexpr std::size_t kCutWordLetters = 8;
 
+// Model symbols as capitals and spaces.
+std::string textOf(const std::vector<std::uint8_t>& symbols, bool withSpaces) {
+    std::string text;
+    for (const auto symbol : symbols) {
+        if (withSpaces) {
+            text.push_back(symbol == langmodel::kSpace ? ' ' : static_cast<char>('A' + symbol - 1));
+        } else {
+            text.push_back(static_cast<char>('A' + symbol));
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 RotationJudge::RotationJudge(const std::filesystem::path& wordList) {
@@ -56,16 +69,48 @@ std::filesystem::path RotationJudge::wordListFor(const std::string& language) {
 }
 
 double RotationJudge::penaltyBits(const std::vector<std::uint8_t>& symbols, bool withSpaces) const {
-    std::string text;
-    for (const auto symbol : symbols) {
-        if (withSpaces) {
-            text.push_back(symbol == langmodel::kSpace ? ' ' : static_cast<char>('A' + symbol - 1));
-        } else {
-            text.push_back(static_cast<char>('A' + symbol));
-        }
-    }
+    const std::string text = textOf(symbols, withSpaces);
     return (withSpaces ? spacedPenalty(text) : lettersPenalty(text)) +
            gluedPenalty(text, withSpaces);
+}
+
+std::vector<double> RotationJudge::messagePenalties(const std::vector<std::uint8_t>& symbols,
+                                                    bool withSpaces) const {
+    const std::string text = textOf(symbols, withSpaces);
+    const double glued = gluedPenalty(text, withSpaces);
+    std::vector<double> penalties(text.size() + 1, glued);
+    if (withSpaces) {
+        double whole = 0; // the words that end before the last space so far
+        std::size_t wordStart = 0;
+        for (std::size_t i = 1; i <= text.size(); ++i) {
+            if (text[i - 1] == ' ') {
+                whole += unknownWordBits(text.substr(wordStart, i - 1 - wordStart));
+                wordStart = i;
+            }
+            penalties[i] += whole + unknownWordBits(text.substr(wordStart, i - wordStart));
+        }
+        return penalties;
+    }
+    // uncovered[i]: fewest letters that no listed word covers in the first i letters
+    std::vector<std::size_t> uncovered(text.size() + 1, 0);
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        uncovered[i] = uncovered[i - 1] + 1;
+        for (std::size_t length = kShortestWord; length <= std::min(i, kLongestWord); ++length) {
+            if (uncovered[i - length] < uncovered[i] &&
+                words_.contains(text.substr(i - length, length))) {
+                uncovered[i] = uncovered[i - length];
+            }
+        }
+        penalties[i] += static_cast<double>(uncovered[i]) * kUncoveredLetterBits;
+    }
+    return penalties;
+}
+
+double RotationJudge::unknownWordBits(const std::string& word) const {
+    if (word.size() < 2 || words_.contains(word)) {
+        return 0.0;
+    }
+    return word.size() <= kShortWord ? kUnknownShortWordBits : kUnknownWordBits;
 }
 
 double RotationJudge::gluedPenalty(const std::string& text, bool withSpaces) const {
@@ -104,9 +149,7 @@ double RotationJudge::spacedPenalty(const std::string& text) const {
     }
     double penalty = 0;
     for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
-        if (tokens[i].size() >= 2 && !words_.contains(tokens[i])) {
-            penalty += kUnknownWordBits;
-        }
+        penalty += unknownWordBits(tokens[i]);
     }
     return penalty;
 }

@@ -21,6 +21,10 @@ namespace breaker {
 class RotationJudge {
 public:
     static constexpr double kUnknownWordBits = 4.0;
+    // Short words are nearly all listed: an unknown one of up to kShortWord letters is most
+    // likely a piece of a cut word.
+    static constexpr std::size_t kShortWord = 3;
+    static constexpr double kUnknownShortWordBits = 10.0;
     static constexpr double kUncoveredLetterBits = 1.0;
     static constexpr std::size_t kGluedWordFree = 5;
     static constexpr double kGluedLetterBits = 2.0;
@@ -36,8 +40,15 @@ public:
 
     // Extra cost in bits of a decryption in model symbols.
     double penaltyBits(const std::vector<std::uint8_t>& symbols, bool withSpaces) const;
+    // The same for a message, whose words are all whole: entry i for the message that is the
+    // first i symbols (the rest being padding). With word spaces every word of two letters or
+    // more that the list lacks costs kUnknownWordBits (kUnknownShortWordBits if short); letters
+    // only, every letter that no listed word covers costs kUncoveredLetterBits.
+    std::vector<double> messagePenalties(const std::vector<std::uint8_t>& symbols,
+                                         bool withSpaces) const;
 
 private:
+    double unknownWordBits(const std::string& word) const;
     double spacedPenalty(const std::string& letters) const;
     double lettersPenalty(const std::string& letters) const;
     double gluedPenalty(const std::string& text, bool withSpaces) const;

@@ -34,6 +34,7 @@ struct BreakOptions {
     DirectionOption direction;
     std::string language = "de";
     std::optional<std::string> crib;
+    bool backwards = false;
     std::size_t top = 3;
     std::uint64_t seed = breaker::kDefaultSeed;
     double timeLimit = 0;
@@ -47,9 +48,11 @@ struct BreakOptions {
 std::string paintedPlaintext(const breaker::Candidate& candidate, const ColorChoice& color) {
     const cipher::Permutation permutation(candidate.grille, candidate.direction);
     std::string result;
-    for (std::size_t i = 0; i < candidate.plaintext.size(); ++i) {
+    const std::size_t length = candidate.plaintext.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::size_t read = candidate.backwards ? length - 1 - i : i; // in decryption order
         result += color.paint(cipher::encodeUtf8(candidate.plaintext.substr(i, 1)),
-                              permutation.positionOf(i % permutation.blockSize()));
+                              permutation.positionOf(read % permutation.blockSize()));
     }
     return result;
 }
@@ -61,7 +64,8 @@ void printText(const breaker::BreakResult& result, const ColorChoice& color) {
         std::snprintf(score, sizeof score, "%.3f", candidate.bitsPerCharacter);
         std::cout << ++rank << ". " << score << " bits/char  side " << candidate.grille.side()
                   << "  key " << cipher::formatKey(candidate.grille) << "  "
-                  << directionName(candidate.direction) << "\n   "
+                  << directionName(candidate.direction)
+                  << (candidate.backwards ? "  written backwards" : "") << "\n   "
                   << paintedPlaintext(candidate, color) << "\n";
     }
 }
@@ -74,7 +78,8 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
                                   {"side", candidate.grille.side()},
                                   {"direction", directionName(candidate.direction)},
                                   {"bits_per_char", candidate.bitsPerCharacter},
-                                  {"turn_uncertain", candidate.rotationClose}});
+                                  {"turn_uncertain", candidate.rotationClose},
+                                  {"backwards", candidate.backwards}});
     }
     JsonOutput::write(std::cout, Json{{"language", language},
                                       {"candidates", candidates},
@@ -83,11 +88,17 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
                                       {"timed_out", result.timedOut}});
 }
 
-void printNotes(const breaker::BreakResult& result) {
+void printNotes(const breaker::BreakResult& result, bool withCrib) {
     if (result.candidates.empty()) {
-        std::cerr << "morvalit-cli: nothing found: the search "
-                  << (result.interrupted ? "was interrupted" : "ran out of time")
-                  << " before it scored a key\n";
+        std::cerr << "morvalit-cli: nothing found: ";
+        if (result.interrupted) {
+            std::cerr << "the search was interrupted before it found a candidate\n";
+        } else if (withCrib) {
+            std::cerr << "no decryption" << (result.timedOut ? " found in time" : "")
+                      << " holds the crib\n";
+        } else {
+            std::cerr << "the search ran out of time before it scored a key\n";
+        }
         return;
     }
     if (result.candidates.front().rotationClose) {
@@ -113,6 +124,7 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32str
     if (options.crib) {
         request.crib = cipher::decodeUtf8(*options.crib);
     }
+    request.backwards = options.backwards;
     request.top = options.top;
     request.seed = options.seed;
     request.timeLimitSeconds = options.timeLimit;
@@ -162,7 +174,7 @@ void run(const BreakOptions& options) {
     } else {
         printText(result, options.color);
     }
-    printNotes(result);
+    printNotes(result, options.crib.has_value());
     if (result.interrupted) {
         throw ExitRequest(interrupted);
     }
@@ -192,6 +204,8 @@ void addBreakCommand(CLI::App& app) {
         ->capture_default_str();
     command->add_option("--crib", options->crib, "A word known to stand in the plaintext")
         ->check(ValueChecks::utf8());
+    command->add_flag("--backwards", options->backwards,
+                      "Also try a plaintext written backwards before encryption");
     command->add_option("--top", options->top, "How many candidates to print, 1 to 100")
         ->capture_default_str()
         ->check(ValueChecks::wholeNumber(1, 100));
@@ -210,8 +224,10 @@ void addBreakCommand(CLI::App& app) {
     options->color.addOption(*command);
     command->footer(
         "Each candidate's figure, by which they are ranked, is its decryption's cost in bits per "
-        "character under the language model, an end that reads as padding priced as padding and "
-        "unknown words counted against it; lower is likelier.\n\n"
+        "character under the language model, read as a message (from a word start to a whole "
+        "word, then nothing or padding; a random cut costs more) with unknown words counted "
+        "against it; lower is likelier. With --crib every candidate holds the word; when none "
+        "does, the exit status is 3.\n\n"
         "Examples:\n"
         "  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'\n"
         "  morvalit-cli encrypt --random 10 --seed 3 --letters < text.txt | morvalit-cli break\n"

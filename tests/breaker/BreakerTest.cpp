@@ -8,6 +8,7 @@
 #include "GrilleText.h"
 #include "KeyScorer.h"
 #include "LetterFolding.h"
+#include "MessageJudge.h"
 #include "SplitMix64.h"
 #include "Utf8.h"
 
@@ -339,5 +340,158 @@ TEST_P(Refusal, NamesWhatCannotBeSearched) {
 
 INSTANTIATE_TEST_SUITE_P(Errors, Refusal, testing::ValuesIn(kErrors),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
+
+} // namespace
+
+namespace {
+
+bool isQuarterTurnOf(const std::u32string& text, const std::u32string& of) {
+    const std::size_t quarter = of.size() / 4;
+    for (std::size_t turn = 1; turn < 4; ++turn) {
+        if (text == of.substr(turn * quarter) + of.substr(0, turn * quarter)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The main window's sample through the standard grille: the whole text first, and its turns
+// marked as too close to tell exactly when one of them is shown within the margin.
+TEST(Breaker, BreaksTheWindowSampleFirstAndSaysHonestlyWhetherItsTurnsAreClose) {
+    const std::u32string sample = U"KOMM UND BRING VELMO NACH TRELLINGEN";
+    const auto result =
+        breaker::Breaker::run(request(U"KROMEBMMRLI LON NGIUNND AGVEC NEH LT", "de"));
+    ASSERT_FALSE(result.candidates.empty());
+    const auto& best = result.candidates.front();
+    EXPECT_EQ(best.plaintext, sample);
+    bool closeTurnShown = false;
+    for (const auto& candidate : result.candidates) {
+        const double apart = (candidate.bitsPerCharacter - best.bitsPerCharacter) *
+                             static_cast<double>(sample.size());
+        closeTurnShown = closeTurnShown || (isQuarterTurnOf(candidate.plaintext, best.plaintext) &&
+                                            apart < breaker::MessageJudge::kCloseBits);
+    }
+    EXPECT_EQ(best.rotationClose, closeTurnShown);
+}
+
+struct BackwardsRow {
+    const char* name;
+    const char* language;
+    int side;
+    const char* key;
+    bool clockwise;
+    const char32_t* plaintext;
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const BackwardsRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const BackwardsRow kBackwards[] = {
+    {"Side6German", "de", 6, "132022101", true, U"DIEKATZESCHLAEFTAUFDEMWARMENSOFAEIN"},
+    {"Side7OddCentreCcw", "de", 7, "2301031102230", false,
+     U"MORGENFRUEHFAHRENWIRMITDEMZUGNACHHAMBURGANS"},
+    {"Side6EnglishSpaces", "en", 6, "312003112", false, U"MEET ME AT THE OLD MILL AFTER DARK"},
+};
+
+class Backwards : public testing::TestWithParam<BackwardsRow> {};
+
+// A plaintext written backwards before encryption comes out the right way round, marked.
+TEST_P(Backwards, IsFoundReadTheRightWayRound) {
+    const BackwardsRow& row = GetParam();
+    std::u32string plaintext = row.plaintext;
+    plaintext.resize(static_cast<std::size_t>(row.side * row.side), U'X'); // padded as encrypted
+    const std::u32string written(plaintext.rbegin(), plaintext.rend());
+    auto breakRequest =
+        request(breaker_test::encryptWithKey(row.key, row.clockwise, written), row.language);
+    breakRequest.backwards = true;
+    breakRequest.seed = 11;
+    const auto result = breaker::Breaker::run(breakRequest);
+    ASSERT_FALSE(result.candidates.empty());
+    const auto& best = result.candidates.front();
+    EXPECT_EQ(best.plaintext, plaintext);
+    EXPECT_TRUE(best.backwards);
+    EXPECT_EQ(cipher::formatKey(best.grille), row.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Backwards, testing::ValuesIn(kBackwards),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+struct RequiredCribRow {
+    const char* name;
+    bool backwards;
+    const char32_t* crib;
+    bool found; // whether the plaintext holds the crib
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const RequiredCribRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const RequiredCribRow kRequiredCribs[] = {
+    {"Held", false, U"WARMEN", true},
+    {"HeldReadBackwards", true, U"WARMEN", true},
+    {"Missing", false, U"HUND", false},
+    {"MissingReadBackwards", true, U"HUND", false},
+};
+
+class RequiredCrib : public testing::TestWithParam<RequiredCribRow> {};
+
+// Every candidate holds the crib; none does when the plaintext lacks it.
+TEST_P(RequiredCrib, EveryCandidateHoldsIt) {
+    const RequiredCribRow& row = GetParam();
+    const std::u32string plaintext = U"DIEKATZESCHLAEFTAUFDEMWARMENSOFAEINX";
+    const std::u32string written =
+        row.backwards ? std::u32string(plaintext.rbegin(), plaintext.rend()) : plaintext;
+    auto breakRequest = request(breaker_test::encryptWithKey("132022101", true, written), "de");
+    breakRequest.crib = row.crib;
+    breakRequest.backwards = row.backwards;
+    breakRequest.top = 10;
+    const auto result = breaker::Breaker::run(breakRequest);
+    if (!row.found) {
+        EXPECT_TRUE(result.candidates.empty());
+        return;
+    }
+    ASSERT_FALSE(result.candidates.empty());
+    EXPECT_EQ(result.candidates.front().plaintext, plaintext);
+    for (const auto& candidate : result.candidates) {
+        EXPECT_NE(candidate.plaintext.find(row.crib), std::u32string::npos)
+            << cipher::encodeUtf8(candidate.plaintext);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cribs, RequiredCrib, testing::ValuesIn(kRequiredCribs),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+// Random letters: no two restarts return the same key, so a search given time must not stop on
+// patience with a key found once; without time it does.
+TEST(AnnealingSearch, GivenTimeDoesNotStopOnAKeyFoundOnce) {
+    cipher::SplitMix64 random(23);
+    std::u32string ciphertext(64, U'A');
+    for (auto& c : ciphertext) {
+        c = static_cast<char32_t>(U'A' + random.below(26));
+    }
+    const breaker::GrilleLayout layout(8, true);
+    const breaker::KeyScorer scorer(layout, true, breaker_test::model("de", false), ciphertext,
+                                    U"");
+    breaker::AnnealingSettings settings;
+    settings.stepsPerOrbit = 20;
+    settings.patience = 1;
+    settings.maxRestarts = 60;
+    const std::uint64_t allRestarts =
+        std::uint64_t{settings.stepsPerOrbit} * layout.orbitCount() * settings.maxRestarts;
+    for (const bool untilSeenTwice : {false, true}) {
+        settings.untilSeenTwice = untilSeenTwice;
+        breaker::SearchControl control(nullptr, 0, {});
+        breaker::AnnealingSearch::run({&scorer}, control, 2, 4, settings);
+        if (untilSeenTwice) {
+            EXPECT_GE(control.keysTried(), allRestarts);
+        } else {
+            EXPECT_LT(control.keysTried(), allRestarts);
+        }
+    }
+}
 
 } // namespace

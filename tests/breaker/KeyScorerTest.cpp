@@ -1,11 +1,14 @@
 // The exhaustive search's quick cost from bit sets of cells must be the quick cost of the same
 // key by its reading order, on blocks up to 64 cells, both directions, centre open and closed,
-// with and without word spaces and crib; and stopping at a limit must report a cost above it.
+// with and without word spaces and crib, read forwards and backwards; and stopping at a limit
+// must report a cost above it. Read backwards, the cost is that of the decryption reversed.
 #include "KeyScorer.h"
 #include "BreakerFixture.h"
 #include "SplitMix64.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,7 @@ struct ScorerRow {
     bool centreOpen;
     bool spaces;
     const char32_t* crib;
+    bool backwards = false;
 };
 
 // Tests are listed and reported by the row's name.
@@ -31,6 +35,10 @@ const ScorerRow kScorers[] = {
     {"Side6CribCcw", 6, false, true, false, U"EIN"},
     {"Side7CentreOpen", 7, true, true, false, U""},
     {"Side8TwoBlocksCrib", 8, false, true, true, U"DIE"},
+    {"Side5CentreOpenBackwards", 5, true, true, false, U"", true},
+    {"Side6SpacesBackwards", 6, false, true, true, U"", true},
+    {"Side8TwoBlocksBackwards", 8, true, true, false, U"", true},
+    {"Side8CribBackwards", 8, false, true, true, U"DIE", true},
 };
 
 class PassCells : public testing::TestWithParam<ScorerRow> {};
@@ -45,8 +53,9 @@ TEST_P(PassCells, QuickCostMatchesTheReadingOrder) {
         const auto letter = random.below(30);
         cells.push_back(letter >= 26 ? U' ' : static_cast<char32_t>(U'A' + letter));
     }
-    const breaker::KeyScorer scorer(layout, row.centreOpen, breaker_test::model("de", row.spaces),
-                                    cells, row.crib);
+    const auto& model = breaker_test::model("de", row.spaces);
+    const breaker::KeyScorer scorer(layout, row.centreOpen, model, cells, row.crib, row.backwards);
+    const breaker::KeyScorer forwards(layout, row.centreOpen, model, cells, U"");
     std::vector<std::uint16_t> order;
     for (int trial = 0; trial < 50; ++trial) {
         breaker::Key key(layout.orbitCount());
@@ -62,6 +71,17 @@ TEST_P(PassCells, QuickCostMatchesTheReadingOrder) {
         const std::uint32_t expected = scorer.quickCost(key, order);
         EXPECT_EQ(scorer.quickCost(passCells, UINT32_MAX), expected);
         EXPECT_GT(scorer.quickCost(passCells, expected / 2), expected / 2);
+        std::vector<std::uint8_t> read = forwards.plainSymbols(key);
+        std::u32string text = forwards.plaintext(key);
+        if (row.backwards) {
+            std::reverse(read.begin(), read.end());
+            std::reverse(text.begin(), text.end());
+        }
+        EXPECT_EQ(scorer.plainSymbols(key), read);
+        EXPECT_EQ(scorer.plaintext(key), text);
+        if (std::u32string(row.crib).empty()) {
+            EXPECT_EQ(scorer.cost(key, order), model.textCost(read.data(), read.size()));
+        }
     }
 }
 

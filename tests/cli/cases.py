@@ -78,9 +78,9 @@ uncovers 36 of 36 cells (complete)
 # A German sentence through the standard grille in two blocks, padded with X.
 CAT_CIPHER = ("DWIEA   SRCKMAHUFLEATNZA  ESDEOFEMT FXAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")
 # Figures from the small models of tests/data (the tests set MORVALIT_MODEL_DIR to them).
-CAT_BROKEN = (b"1. 7.995 bits/char  side 6  key 010203123  clockwise\n"
+CAT_BROKEN = (b"1. 1.638 bits/char  side 6  key 010203123  clockwise\n"
               b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
-              b"2. 8.503 bits/char  side 6  key 232021301  clockwise\n"
+              b"2. 4.114 bits/char  side 6  key 232021301  clockwise\n"
               b"    AUF DEM WARMEN SODIE KATZE SCHLAEFTXXXXXXXXXXXXXXXXXXFAXXXXXXXXXXXXXXXX\n")
 CAT_JSON = b"""{
   "language": "de",
@@ -90,8 +90,9 @@ CAT_JSON = b"""{
       "key": "010203123",
       "side": 6,
       "direction": "clockwise",
-      "bits_per_char": 7.994791666666667,
-      "turn_uncertain": false
+      "bits_per_char": 1.6377828433275472,
+      "turn_uncertain": false,
+      "backwards": false
     }
   ],
   "keys_tried": 262144,
@@ -354,6 +355,16 @@ CASES = [
          stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
     Case("break-json", ["break", "--size", "6", "--direction", "cw", "--top", "1", "--json",
                         CAT_CIPHER], stdout=CAT_JSON),
+    Case("break-window-sample-whole-text-first", ["break", "--quiet", "--top", "1",
+                                                   STANDARD_CIPHER.decode()],
+         stdout=b"1. 5.678 bits/char  side 6  key 010203123  clockwise\n"
+                b"   KOMM UND BRING VELMO NACH TRELLINGEN\n"),
+    Case("break-backwards", ["break", "--quiet", "--backwards", "--top", "1",
+                             "N EGDTLN NHIUECV A LLMENGM ONRKOIRMB"],
+         stdout=b"1. 5.678 bits/char  side 6  key 010203123  clockwise  written backwards\n"
+                b"   KOMM UND BRING VELMO NACH TRELLINGEN\n"),
+    Case("break-crib-nowhere", ["break", "--quiet", "--crib", "HUND", STANDARD_CIPHER.decode()],
+         status=3, stderr=b"morvalit-cli: nothing found: no decryption holds the crib\n"),
     Case("break-empty-text", ["break", ""], status=1,
          stderr=b"morvalit-cli: the ciphertext is empty\n"),
     Case("break-no-side-fits", ["break", "ABCDEFG"], status=1,

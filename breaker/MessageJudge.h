@@ -1,0 +1,64 @@
+// Judges decryptions as messages and ranks them. A message starts at a word start and ends in
+// a whole word, followed by nothing or by padding (random capitals or one character repeated);
+// with word spaces the model reads it after and before a word space, and every word it holds
+// counts as word evidence (see RotationJudge). A random cut of a text stays possible at
+// kCutBits more than its reading with words cut at both ends. The cheaper reading is the
+// decryption's cost.
+#pragma once
+
+#include "LanguageModel.h"
+#include "RotationJudge.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace breaker {
+
+// A decryption judged: its cost in bits and bits per character, and the grille it belongs to
+// up to quarter turns (equal for the turns of one grille in one layout and direction).
+struct Judgement {
+    std::size_t grille = 0;
+    double bits = 0;
+    double figure = 0;
+};
+
+class MessageJudge {
+public:
+    // What saying that a decryption is a random cut of a text costs.
+    static constexpr double kCutBits = 24.0;
+    // What saying that a text ends in padding costs, besides naming its length.
+    static constexpr double kPaddingHypothesisBits = 20.0;
+    // Quarter turns whose judged costs differ by less than this many bits are all shown.
+    static constexpr double kCloseBits = 3.0;
+
+    // words may be null: the model alone judges.
+    MessageJudge(const LanguageModel& model, const RotationJudge* words);
+
+    // The cost in bits of a decryption in model symbols: the cheaper of a message and a cut.
+    double bits(const std::vector<std::uint8_t>& symbols) const;
+
+    // The order to show judgements in (cheapest figure first) and how many to show: at least
+    // top, and on through the winner's last quarter turn when its next best turn stays within
+    // kCloseBits of it; close says whether that happened.
+    struct Ranking {
+        std::vector<std::size_t> order;
+        std::size_t shown = 0;
+        bool close = false;
+    };
+    static Ranking rank(const std::vector<Judgement>& judgements, std::size_t top);
+
+private:
+    double messageBits(const std::vector<std::uint8_t>& symbols) const;
+    double cutBits(const std::vector<std::uint8_t>& symbols) const;
+    // The cheapest split of text costs (per symbol, in bits) and a padding tail; textEnd(i)
+    // adds what ending the text before symbol i costs.
+    template <typename EndCost>
+    double withPadding(const std::vector<std::uint8_t>& symbols, const std::vector<double>& costs,
+                       EndCost textEnd) const;
+    double spaceAfterBits(const std::vector<std::uint8_t>& symbols, std::size_t end) const;
+
+    const LanguageModel& model_;
+    const RotationJudge* words_;
+};
+
+} // namespace breaker

@@ -1,0 +1,94 @@
+// Judging decryptions as messages: a text read from its true start must cost fewer bits than
+// each of its other quarter turns, whether it is a message (from a word start, ending in whole
+// words or padding) or a random cut of a text with words cut at both ends. And the ranking
+// shows the winner's turns, marked, exactly when they score too close to tell apart.
+#include "MessageJudge.h"
+#include "BreakerFixture.h"
+#include "CellSymbols.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MessageRow {
+    const char* name;
+    const char* language;
+    const char32_t* text; // the true decryption of one block
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const MessageRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const MessageRow kMessages[] = {
+    // a name cut at both ends (VEL|MO) must not beat the whole text
+    {"SampleWithSpaces", "de", U"KOMM UND BRING VELMO NACH TRELLINGEN"},
+    {"SampleLettersPadded", "de", U"KOMMUNDBRINGVELMONACHTRELLINGENQXJVW"},
+    {"EnglishPadded", "en", U"MEET ME AT THE OLD MILL AFTER DARKJQ"},
+    {"CutLettersEnglish", "en",
+     U"ANDACCUSEDOFSHOPLIFTINGAFTERWALKINGOUTOFNEIMANMARCUSTHEYWOULDEXPECTTOBEEVENTUALLYTOLDWHATT"
+     U"HEYALLEGED"},
+    {"CutLettersGerman", "de",
+     U"CHTSCHLIEFDERHUNDUNTERDEMBAUMUNDDIEKINDERSPIELTENIMGARTENBISZUMABENDGEGE"},
+};
+
+class Message : public testing::TestWithParam<MessageRow> {};
+
+TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
+    const MessageRow& row = GetParam();
+    const std::u32string text(row.text);
+    const bool spaces = breaker::CellSymbols::hasNonLetters(text);
+    const breaker::MessageJudge judge(breaker_test::model(row.language, spaces),
+                                      &breaker_test::judge(row.language));
+    const double right = judge.bits(breaker::CellSymbols::symbols(text, spaces));
+    const std::size_t quarter = text.size() / 4;
+    for (std::size_t turn = 1; turn < 4; ++turn) {
+        const std::u32string turned = text.substr(turn * quarter) + text.substr(0, turn * quarter);
+        EXPECT_LT(right, judge.bits(breaker::CellSymbols::symbols(turned, spaces)))
+            << "turn " << turn;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, Message, testing::ValuesIn(kMessages),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+struct RankingRow {
+    const char* name;
+    std::vector<breaker::Judgement> judgements; // grille, bits, figure
+    std::size_t top;
+    std::vector<std::size_t> order; // as shown
+    bool close;
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const RankingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const RankingRow kRankings[] = {
+    {"ClearWinnerShowsTop", {{0, 100, 1.0}, {0, 110, 1.1}, {1, 105, 1.05}}, 2, {0, 2}, false},
+    {"CloseTurnShownBeyondTop",
+     {{0, 100, 1.0}, {1, 101, 1.01}, {2, 101.5, 1.015}, {0, 102, 1.02}},
+     1,
+     {0, 1, 2, 3},
+     true},
+    {"TurnJustOutsideTheMargin", {{0, 100, 1.0}, {1, 101, 1.01}, {0, 103, 1.03}}, 1, {0}, false},
+    {"OrderedByFigureNotBits", {{0, 200, 2.0}, {1, 150, 1.5}}, 2, {1, 0}, false},
+};
+
+class Ranking : public testing::TestWithParam<RankingRow> {};
+
+TEST_P(Ranking, ShowsTheWinnersCloseTurnsMarked) {
+    const RankingRow& row = GetParam();
+    const auto ranking = breaker::MessageJudge::rank(row.judgements, row.top);
+    const std::vector<std::size_t> shown(
+        ranking.order.begin(), ranking.order.begin() + static_cast<std::ptrdiff_t>(ranking.shown));
+    EXPECT_EQ(shown, row.order);
+    EXPECT_EQ(ranking.close, row.close);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rankings, Ranking, testing::ValuesIn(kRankings),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+} // namespace
