@@ -40,13 +40,21 @@ bool BreakRunner::start(const BreakOrder& order) {
     }
     join();
     interrupt_.store(false);
+    searching_.store(false);
     running_ = true;
-    worker_ = std::thread([this, order] { search(order); });
+    worker_ = std::thread([this, order, generation = ++generation_] { search(order, generation); });
     return true;
 }
 
 void BreakRunner::cancel() {
     interrupt_.store(true);
+    if (running_ && !searching_.load()) {
+        ++generation_;
+        running_ = false;
+        breaker::BreakResult abandoned;
+        abandoned.interrupted = true;
+        emit finished(abandoned);
+    }
 }
 
 void BreakRunner::join() {
@@ -64,32 +72,39 @@ const LanguageModels& BreakRunner::modelsFor(const std::string& language, bool w
     return models_.emplace(name, LanguageModels::load(language, withSpaces)).first->second;
 }
 
-void BreakRunner::search(const BreakOrder& order) {
-    auto done = [this](auto deliver) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, deliver] {
+template <typename Deliver>
+void BreakRunner::deliver(unsigned generation, bool last, Deliver deliver) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, last, deliver] {
+            if (generation != generation_) {
+                return;
+            }
+            if (last) {
                 running_ = false;
-                deliver();
-            },
-            Qt::QueuedConnection);
-    };
+            }
+            deliver();
+        },
+        Qt::QueuedConnection);
+}
+
+void BreakRunner::search(const BreakOrder& order, unsigned generation) {
     try {
-        const LanguageModels models =
-            LanguageModels::load(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
+        const LanguageModels& models =
+            modelsFor(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
+        searching_.store(true);
         breaker::BreakRequest request = requestFor(order);
         request.model = models.model.get();
         request.judge = models.judge.get();
         request.interrupt = &interrupt_;
-        request.onProgress = [this](const breaker::Progress& progress) {
-            QMetaObject::invokeMethod(
-                this, [this, progress] { emit progressed(progress); }, Qt::QueuedConnection);
+        request.onProgress = [this, generation](const breaker::Progress& progress) {
+            deliver(generation, false, [this, progress] { emit progressed(progress); });
         };
         const breaker::BreakResult result = breaker::Breaker::run(request);
-        done([this, result] { emit finished(result); });
+        deliver(generation, true, [this, result] { emit finished(result); });
     } catch (const std::exception& error) {
         const QString message = QString::fromStdString(error.what());
-        done([this, message] { emit failed(message); });
+        deliver(generation, true, [this, message] { emit failed(message); });
     }
 }
 
