@@ -10,8 +10,8 @@ namespace workshop {
 
 namespace {
 
-// Letter and background tint of a cell: the position's colour and a pale wash of it; padding
-// grey.
+// Letter and background tint of a cell: the position's colour, darkened where it is too light to
+// read on the pale wash of itself that fills the cell; padding grey.
 struct PositionColour {
     QColor letter;
     QColor tint;
@@ -23,12 +23,18 @@ QColor washed(const QColor& colour) {
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
 }
 
+QColor readable(const QColor& colour) {
+    constexpr int darkest = 70;
+    return QColor::fromHsl(colour.hslHue(), colour.hslSaturation(),
+                           std::min(colour.lightness(), darkest));
+}
+
 PositionColour colourOf(int position) {
     if (position < 0 || position > 3) {
         return {QColor(120, 120, 120), QColor(245, 245, 245)};
     }
     const QColor colour = print::passColour(position);
-    return {colour, washed(colour)};
+    return {readable(colour), washed(colour)};
 }
 
 } // namespace
