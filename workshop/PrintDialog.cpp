@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -28,6 +29,9 @@ PrintDialog::PrintDialog(bool squaresAvailable, QWidget* parent) : QDialog(paren
     auto* size = new QFormLayout;
     size->addRow(tr("&Zellengröße:"), cell_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Qt's own texts are not translated into German here.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Drucken …"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -445,5 +445,13 @@
         <source>&amp;Zellengröße:</source>
         <translation>&amp;Cell size:</translation>
     </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>
