@@ -30,25 +30,38 @@ breaker::BreakRequest requestFor(const BreakOrder& order) {
 BreakRunner::BreakRunner(QObject* parent) : QObject(parent) {}
 
 BreakRunner::~BreakRunner() {
-    cancel();
-    join();
+    flags_->interrupt.store(true);
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    for (std::thread& worker : abandoned_) {
+        worker.join();
+    }
 }
 
 bool BreakRunner::start(const BreakOrder& order) {
     if (running_) {
         return false;
     }
-    join();
-    interrupt_.store(false);
-    searching_.store(false);
+    if (worker_.joinable()) {
+        // A worker whose run delivered is ending; one abandoned while loading may still load.
+        if (flags_->searching.load()) {
+            worker_.join();
+        } else {
+            abandoned_.push_back(std::move(worker_));
+        }
+    }
+    flags_ = std::make_shared<RunFlags>();
     running_ = true;
-    worker_ = std::thread([this, order, generation = ++generation_] { search(order, generation); });
+    worker_ = std::thread([this, order, generation = ++generation_, flags = flags_] {
+        search(order, generation, flags);
+    });
     return true;
 }
 
 void BreakRunner::cancel() {
-    interrupt_.store(true);
-    if (running_ && !searching_.load()) {
+    flags_->interrupt.store(true);
+    if (running_ && !flags_->searching.load()) {
         ++generation_;
         running_ = false;
         breaker::BreakResult abandoned;
@@ -57,13 +70,8 @@ void BreakRunner::cancel() {
     }
 }
 
-void BreakRunner::join() {
-    if (worker_.joinable()) {
-        worker_.join();
-    }
-}
-
 const LanguageModels& BreakRunner::modelsFor(const std::string& language, bool withSpaces) {
+    const std::lock_guard<std::mutex> lock(modelsMutex_);
     const std::string name = language + (withSpaces ? "-spaces" : "-letters");
     const auto found = models_.find(name);
     if (found != models_.end()) {
@@ -88,15 +96,16 @@ void BreakRunner::deliver(unsigned generation, bool last, Deliver deliver) {
         Qt::QueuedConnection);
 }
 
-void BreakRunner::search(const BreakOrder& order, unsigned generation) {
+void BreakRunner::search(const BreakOrder& order, unsigned generation,
+                         std::shared_ptr<RunFlags> flags) {
     try {
         const LanguageModels& models =
             modelsFor(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
-        searching_.store(true);
+        flags->searching.store(true);
         breaker::BreakRequest request = requestFor(order);
         request.model = models.model.get();
         request.judge = models.judge.get();
-        request.interrupt = &interrupt_;
+        request.interrupt = &flags->interrupt;
         request.onProgress = [this, generation](const breaker::Progress& progress) {
             deliver(generation, false, [this, progress] { emit progressed(progress); });
         };
