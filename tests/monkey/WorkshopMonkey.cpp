@@ -6,8 +6,6 @@
 #include "GrilleText.h"
 #include "GrilleView.h"
 
-#include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -15,9 +13,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
