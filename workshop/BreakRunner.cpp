@@ -30,32 +30,48 @@ breaker::BreakRequest requestFor(const BreakOrder& order) {
 BreakRunner::BreakRunner(QObject* parent) : QObject(parent) {}
 
 BreakRunner::~BreakRunner() {
-    cancel();
-    join();
+    flags_->interrupt.store(true);
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    for (std::thread& worker : abandoned_) {
+        worker.join();
+    }
 }
 
 bool BreakRunner::start(const BreakOrder& order) {
     if (running_) {
         return false;
     }
-    join();
-    interrupt_.store(false);
+    if (worker_.joinable()) {
+        // A worker whose run delivered is ending; one abandoned while loading may still load.
+        if (flags_->searching.load()) {
+            worker_.join();
+        } else {
+            abandoned_.push_back(std::move(worker_));
+        }
+    }
+    flags_ = std::make_shared<RunFlags>();
     running_ = true;
-    worker_ = std::thread([this, order] { search(order); });
+    worker_ = std::thread([this, order, generation = ++generation_, flags = flags_] {
+        search(order, generation, flags);
+    });
     return true;
 }
 
 void BreakRunner::cancel() {
-    interrupt_.store(true);
-}
-
-void BreakRunner::join() {
-    if (worker_.joinable()) {
-        worker_.join();
+    flags_->interrupt.store(true);
+    if (running_ && !flags_->searching.load()) {
+        ++generation_;
+        running_ = false;
+        breaker::BreakResult abandoned;
+        abandoned.interrupted = true;
+        emit finished(abandoned);
     }
 }
 
 const breaker::BreakModels& BreakRunner::modelsFor(const std::string& language, bool withSpaces) {
+    const std::lock_guard<std::mutex> lock(modelsMutex_);
     const std::string name = language + (withSpaces ? "-spaces" : "-letters");
     const auto found = models_.find(name);
     if (found != models_.end()) {
@@ -67,32 +83,40 @@ const breaker::BreakModels& BreakRunner::modelsFor(const std::string& language, 
         .first->second;
 }
 
-void BreakRunner::search(const BreakOrder& order) {
-    auto done = [this](auto deliver) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, deliver] {
+template <typename Deliver>
+void BreakRunner::deliver(unsigned generation, bool last, Deliver deliver) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, last, deliver] {
+            if (generation != generation_) {
+                return;
+            }
+            if (last) {
                 running_ = false;
-                deliver();
-            },
-            Qt::QueuedConnection);
-    };
+            }
+            deliver();
+        },
+        Qt::QueuedConnection);
+}
+
+void BreakRunner::search(const BreakOrder& order, unsigned generation,
+                         std::shared_ptr<RunFlags> flags) {
     try {
         const breaker::BreakModels& models =
             modelsFor(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
+        flags->searching.store(true);
         breaker::BreakRequest request = requestFor(order);
         request.model = models.model.get();
         request.judge = models.judge.get();
-        request.interrupt = &interrupt_;
-        request.onProgress = [this](const breaker::Progress& progress) {
-            QMetaObject::invokeMethod(
-                this, [this, progress] { emit progressed(progress); }, Qt::QueuedConnection);
+        request.interrupt = &flags->interrupt;
+        request.onProgress = [this, generation](const breaker::Progress& progress) {
+            deliver(generation, false, [this, progress] { emit progressed(progress); });
         };
         const breaker::BreakResult result = breaker::Breaker::run(request);
-        done([this, result] { emit finished(result); });
+        deliver(generation, true, [this, result] { emit finished(result); });
     } catch (const std::exception& error) {
         const QString message = QString::fromStdString(error.what());
-        done([this, message] { emit failed(message); });
+        deliver(generation, true, [this, message] { emit failed(message); });
     }
 }
 

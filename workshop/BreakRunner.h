@@ -1,9 +1,11 @@
 #pragma once
 // Runs the breaker on a worker thread, never the GUI thread: progress and the result come back
 // as signals in the GUI thread. cancel() raises the breaker's interrupt flag; the result then
-// holds the best candidates so far. Destroying the runner cancels and waits for the search.
-// Models are loaded once per language and kept: freeing a word list takes longer than a cancel
-// may.
+// holds the best candidates so far. A cancel while the models are still loading ends the run at
+// once, without candidates; its worker finishes the load into the cache on its own, and a new
+// run waits for that load on its worker, not in the GUI. Destroying the runner cancels and waits
+// for every worker. Models are loaded once per language and kept: loading or freeing a word
+// list takes longer than a cancel may.
 
 #include "BreakModels.h"
 #include "Breaker.h"
@@ -13,9 +15,12 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace workshop {
 
@@ -49,14 +54,25 @@ signals:
     void failed(const QString& message);
 
 private:
-    void search(const BreakOrder& order);
-    // Only the worker calls it, and one worker runs at a time.
-    const breaker::BreakModels& modelsFor(const std::string& language, bool withSpaces);
-    void join();
+    // What one run's worker and the GUI share.
+    struct RunFlags {
+        std::atomic<bool> interrupt{false};
+        std::atomic<bool> searching{false}; // the models are loaded
+    };
 
-    std::atomic<bool> interrupt_{false};
+    // generation: the run's number; what a run abandoned by cancel() delivers is dropped.
+    void search(const BreakOrder& order, unsigned generation, std::shared_ptr<RunFlags> flags);
+    // Calls deliver in the GUI thread, unless the run has been abandoned by then.
+    template <typename Deliver> void deliver(unsigned generation, bool last, Deliver deliver);
+    // Called by the workers, one at a time.
+    const breaker::BreakModels& modelsFor(const std::string& language, bool withSpaces);
+
+    std::shared_ptr<RunFlags> flags_ = std::make_shared<RunFlags>();
+    unsigned generation_ = 0; // GUI thread only
     std::thread worker_;
+    std::vector<std::thread> abandoned_; // workers of cancelled loads, joined on destruction
     bool running_ = false;
+    std::mutex modelsMutex_;
     std::map<std::string, breaker::BreakModels> models_; // by language and spaces or letters
 };
 

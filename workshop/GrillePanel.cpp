@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,6 +55,11 @@ void GrillePanel::build() {
     pattern_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     pattern_->setTabChangesFocus(true);
     pattern_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Room for a standard grille's rows; the rest of the height goes to the grille view.
+    pattern_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    pattern_->setMaximumHeight(pattern_->fontMetrics().lineSpacing() * 8 +
+                               2 * pattern_->frameWidth() +
+                               static_cast<int>(pattern_->document()->documentMargin() * 2));
     keyMessage_ = messageLabel(this);
     patternMessage_ = messageLabel(this);
     count_ = new QLabel(this);

@@ -1,5 +1,7 @@
 #include "LetterSquareView.h"
 
+#include "PassColours.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -8,21 +10,31 @@ namespace workshop {
 
 namespace {
 
-// Letter and background tint of each position, then of padding.
+// Letter and background tint of a cell: the position's colour, darkened where it is too light to
+// read on the pale wash of itself that fills the cell; padding grey.
 struct PositionColour {
     QColor letter;
     QColor tint;
 };
-const PositionColour positionColours[] = {
-    {QColor(200, 0, 0), QColor(255, 225, 225)},
-    {QColor(0, 0, 230), QColor(225, 230, 255)},
-    {QColor(0, 120, 0), QColor(220, 245, 220)},
-    {QColor(0, 130, 140), QColor(215, 250, 250)},
-};
-const PositionColour paddingColour{QColor(120, 120, 120), QColor(245, 245, 245)};
 
-const PositionColour& colourOf(int position) {
-    return position >= 0 && position < 4 ? positionColours[position] : paddingColour;
+QColor washed(const QColor& colour) {
+    constexpr int share = 15;
+    const auto mix = [](int channel) { return (channel * share + 255 * (100 - share)) / 100; };
+    return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()));
+}
+
+QColor readable(const QColor& colour) {
+    constexpr int darkest = 70;
+    return QColor::fromHsl(colour.hslHue(), colour.hslSaturation(),
+                           std::min(colour.lightness(), darkest));
+}
+
+PositionColour colourOf(int position) {
+    if (position < 0 || position > 3) {
+        return {QColor(120, 120, 120), QColor(245, 245, 245)};
+    }
+    const QColor colour = print::passColour(position);
+    return {readable(colour), washed(colour)};
 }
 
 } // namespace
@@ -99,7 +111,7 @@ void LetterSquareView::paintCell(QPainter& painter, const QRect& rect, int row, 
         painter.fillRect(rect, QColor(60, 60, 70));
         return;
     }
-    const PositionColour& colour = colourOf(square_.positions[cell]);
+    const PositionColour colour = colourOf(square_.positions[cell]);
     const int order = takenOrder(cell);
     painter.fillRect(rect, order > 0 ? QColor(255, 240, 150) : colour.tint);
     QFont font = painter.font();

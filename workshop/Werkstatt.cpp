@@ -2,17 +2,43 @@
 
 #include "BreakPanel.h"
 #include "CipherPanel.h"
+#include "GrilleCard.h"
 #include "GrillePanel.h"
+#include "PrintDialog.h"
+#include "PrintError.h"
+#include "SquareSheet.h"
 #include "StepPanel.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace workshop {
+
+namespace {
+
+// The last run's squares joined into the ciphertext they came from, and the length of its text.
+std::pair<std::u32string, std::size_t> lastRun(const CipherPanel& panel) {
+    std::u32string ciphertext;
+    for (const LetterSquare& square : panel.squares()) {
+        ciphertext += square.cells;
+    }
+    std::size_t textLength = 0;
+    for (const std::size_t filled : panel.filled()) {
+        textLength += filled;
+    }
+    return {ciphertext, textLength};
+}
+
+} // namespace
 
 Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Morvalit Werkstatt"));
@@ -41,10 +67,66 @@ void Werkstatt::buildMenu() {
     QMenu* file = menuBar()->addMenu(tr("&Datei"));
     print_ = file->addAction(tr("&Drucken …"));
     print_->setShortcut(QKeySequence::Print);
-    print_->setVisible(false);
+    connect(print_, &QAction::triggered, this, &Werkstatt::print);
     QAction* close = file->addAction(tr("&Schließen"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void Werkstatt::print() {
+    PrintDialog choice(cipher_->permutation().has_value(), this);
+    if (choice.exec() != QDialog::Accepted) {
+        return;
+    }
+    QFileDialog files(this, tr("Drucken nach"));
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setDefaultSuffix(QStringLiteral("pdf"));
+    files.setNameFilters(choice.cardChosen() ? QStringList{tr("PDF (*.pdf)"), tr("SVG (*.svg)")}
+                                             : QStringList{tr("PDF (*.pdf)")});
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = files.selectedFiles().constFirst();
+    if (choice.cardChosen()) {
+        printCard(path, choice.cellMillimetres());
+    } else {
+        printSquares(path);
+    }
+}
+
+bool Werkstatt::printCard(const QString& path, double cellMillimetres) {
+    const cipher::Grille grille = grille_->editor().grille();
+    const cipher::Direction direction = grille_->editor().direction();
+    return printed(path, [&] {
+        const print::GrilleCard card(grille, direction, cellMillimetres);
+        if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+            card.writeSvg(path);
+        } else {
+            card.writePdf(path);
+        }
+    });
+}
+
+bool Werkstatt::printSquares(const QString& path) {
+    return printed(path, [&] {
+        if (!cipher_->permutation()) {
+            throw print::PrintError(
+                tr("Es gibt noch keine Buchstabenquadrate; erst ver- oder entschlüsseln."));
+        }
+        const auto [ciphertext, textLength] = lastRun(*cipher_);
+        print::SquareSheet(*cipher_->permutation(), ciphertext, textLength).writePdf(path);
+    });
+}
+
+bool Werkstatt::printed(const QString& path, const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const print::PrintError& error) {
+        QMessageBox::warning(this, tr("Drucken"), QString::fromUtf8(error.what()));
+        return false;
+    }
+    statusBar()->showMessage(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 void Werkstatt::open(const cipher::Grille& grille, const QString& plaintext) {

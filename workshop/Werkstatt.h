@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QTabWidget;
 
@@ -31,11 +33,18 @@ public:
     StepPanel* stepPanel() const { return steps_; }
     BreakPanel* breakPanel() const { return break_; }
     QTabWidget* tabs() const { return tabs_; }
-    // "Drucken…": hidden until printing is connected to it.
+    // "Drucken …": asks what to print and where, then prints.
     QAction* printAction() const { return print_; }
+
+    // Write the grille as a card (SVG when path ends in .svg, else PDF), or the letter squares
+    // of the last run as PDF. On failure a message box shows why and the result is false.
+    bool printCard(const QString& path, double cellMillimetres);
+    bool printSquares(const QString& path);
 
 private:
     void buildMenu();
+    void print();
+    bool printed(const QString& path, const std::function<void()>& write);
     void takeCandidate(const cipher::Grille& grille, cipher::Direction direction,
                        const QString& plaintext);
 

@@ -144,4 +144,5 @@ def main():
     press_start(app, views["Buchstaben"])
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -80,6 +80,7 @@ private slots:
     void stepsTakeTheTurnedHolesInOrder();
     void breakingTheSampleFindsItsPlaintext();
     void cancellingStopsTheBreakQuickly();
+    void cancellingWhileTheModelsLoad();
 };
 
 // A cell is punched by a click or by Space on the focused cell; the other three cells of its
@@ -390,6 +391,37 @@ void WerkstattTest::cancellingStopsTheBreakQuickly() {
     QVERIFY(panel->statusLabel()->text().startsWith(QStringLiteral("Abgebrochen")));
     QVERIFY(!panel->candidates().empty());
     QVERIFY(panel->breakButton()->isEnabled());
+}
+
+// A fresh window loads its models first, which takes seconds: "Abbrechen" then still ends the run
+// within 100 ms, and "Knacken" right after returns at once while the load finishes on the worker.
+void WerkstattTest::cancellingWhileTheModelsLoad() {
+    const cipher::Permutation permutation(cipher::standardGrille(), cipher::Direction::Clockwise);
+    const std::u32string ciphertext =
+        cipher::encrypt(permutation, ucs4(sample), cipher::Padding::character(U' '));
+    Werkstatt werkstatt;
+    BreakPanel* panel = werkstatt.breakPanel();
+    panel->ciphertextEdit()->setPlainText(fromUcs4(ciphertext));
+    QSignalSpy finished(panel, &BreakPanel::finished);
+    QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+    QVERIFY(finished.count() == 1 || finished.wait(5000));
+    QVERIFY2(clock.elapsed() < 100,
+             qPrintable(QStringLiteral("cancelling took %1 ms").arg(clock.elapsed())));
+    QVERIFY(panel->statusLabel()->text().startsWith(QStringLiteral("Abgebrochen")));
+
+    clock.restart();
+    QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
+    QVERIFY2(clock.elapsed() < 100,
+             qPrintable(QStringLiteral("starting again took %1 ms").arg(clock.elapsed())));
+    QVERIFY(panel->running());
+    QTRY_VERIFY_WITH_TIMEOUT(panel->statusLabel()->text().contains(QStringLiteral("probiert")) ||
+                                 !panel->running(),
+                             30000);
+    panel->cancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->running(), 5000);
 }
 
 QTEST_MAIN(WerkstattTest)

@@ -394,5 +394,64 @@
         <source>&amp;Schließen</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>Drucken nach</source>
+        <translation>Print to</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG (*.svg)</source>
+        <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Es gibt noch keine Buchstabenquadrate; erst ver- oder entschlüsseln.</source>
+        <translation>There are no letter squares yet; encrypt or decrypt first.</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::PrintDialog</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Die &amp;Schablone als Karte zum Ausschneiden (PDF oder SVG)</source>
+        <translation>The &amp;grille as a card to cut out (PDF or SVG)</translation>
+    </message>
+    <message>
+        <source>Die &amp;Buchstabenquadrate (PDF)</source>
+        <translation>The &amp;letter squares (PDF)</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Zellengröße</source>
+        <translation>Cell size</translation>
+    </message>
+    <message>
+        <source>&amp;Zellengröße:</source>
+        <translation>&amp;Cell size:</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>
