@@ -6,6 +6,9 @@
 // Times are wall-clock; the CPU columns add up the time of all threads, a figure that a
 // busy machine does not inflate. Finally it prints keys scored per second on one core.
 //
+// With --auto 1 each case first guesses its language among the installed models (inside the
+// timing), and standard error tells how often the guess was right.
+//
 // With --whole 1 each text is whole words from a word start, padded to its block, as a message
 // is. With --padded 1 each text is 1 to side letters shorter than its block, the rest random
 // capitals as encrypt pads it. With --explain 1 each miss is told on standard error: whether the
@@ -13,13 +16,15 @@
 // worse (the search's).
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
-//              [--whole 1] [--padded 1] [--explain 1]
+//              [--whole 1] [--padded 1] [--explain 1] [--auto 1]
 #include "BlockCipher.h"
 #include "BreakModels.h"
 #include "Breaker.h"
+#include "CellSymbols.h"
 #include "GrilleLayout.h"
 #include "GrilleText.h"
 #include "KeyScorer.h"
+#include "LanguageGuess.h"
 #include "LetterFolding.h"
 #include "ModelDirectory.h"
 #include "Permutation.h"
@@ -32,10 +37,13 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,6 +57,7 @@ struct Settings {
     bool explain = false;
     bool padded = false;
     bool whole = false;
+    bool autoLanguage = false;
 };
 
 std::vector<int> parseInts(const std::string& list) {
@@ -90,6 +99,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.padded = value != "0";
         } else if (name == "--explain") {
             settings.explain = value != "0";
+        } else if (name == "--auto") {
+            settings.autoLanguage = value != "0";
         }
     }
     return settings;
@@ -127,6 +138,29 @@ struct Row {
     int upToTurn = 0;
     std::vector<double> seconds;
     std::vector<double> cpuSeconds; // process CPU time, all threads
+    int languageRight = 0;          // with --auto: cases whose language was guessed right
+};
+
+// The models of each language, loaded once; with --auto each case guesses its language first.
+class ModelShelf {
+public:
+    explicit ModelShelf(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+    const breaker::BreakModels& models(const std::string& language, bool withSpaces) {
+        auto& slot = shelf_[{language, withSpaces}];
+        if (!slot.model) {
+            slot = breaker::BreakModels::load(directory_, language, withSpaces);
+        }
+        return slot;
+    }
+    std::string guess(const std::u32string& ciphertext, bool withSpaces) const {
+        return breaker::LanguageGuess::choose(
+            directory_, breaker::CellSymbols::symbols(ciphertext, withSpaces), withSpaces);
+    }
+
+private:
+    std::filesystem::path directory_;
+    std::map<std::pair<std::string, bool>, breaker::BreakModels> shelf_;
 };
 
 double processCpuSeconds() {
@@ -198,10 +232,8 @@ std::u32string wholeWords(const std::u32string& spaced, std::size_t from, std::s
     return text;
 }
 
-void runCase(const Settings& settings, const HeldOut& heldOut,
-             const breaker::LanguageModel& spacedModel, const breaker::LanguageModel& lettersModel,
-             const breaker::RotationJudge& judge, int side, std::uint64_t seed, bool withSpaces,
-             Row& row) {
+void runCase(const Settings& settings, const HeldOut& heldOut, ModelShelf& shelf,
+             const std::string& language, int side, std::uint64_t seed, bool withSpaces, Row& row) {
     cipher::SplitMix64 random(seed);
     const std::u32string& source = withSpaces ? heldOut.spaced : heldOut.letters;
     const auto length = static_cast<std::size_t>(side * side);
@@ -220,14 +252,19 @@ void runCase(const Settings& settings, const HeldOut& heldOut,
     breaker::BreakRequest request;
     request.ciphertext = cipher::encrypt(permutation, text, cipher::Padding::random(seed));
     const std::u32string plaintext = cipher::decrypt(permutation, request.ciphertext);
-    request.model =
-        breaker::Breaker::hasWordSpaces(request.ciphertext) ? &spacedModel : &lettersModel;
-    request.judge = &judge;
+    const bool spaced = breaker::Breaker::hasWordSpaces(request.ciphertext);
+    shelf.models(language, spaced); // a model is read before the clock starts
     request.threads = settings.threads;
     request.seed = seed;
     request.timeLimitSeconds = 60;
     const auto begin = std::chrono::steady_clock::now();
     const double cpuBegin = processCpuSeconds();
+    const std::string used =
+        settings.autoLanguage ? shelf.guess(request.ciphertext, spaced) : language;
+    row.languageRight += used == language ? 1 : 0;
+    const auto& models = shelf.models(used, spaced);
+    request.model = models.model.get();
+    request.judge = models.judge.get();
     const breaker::BreakResult result = breaker::Breaker::run(request);
     row.cpuSeconds.push_back(processCpuSeconds() - cpuBegin);
     row.seconds.push_back(
@@ -284,6 +321,7 @@ void printKeyRates(const breaker::LanguageModel& model, const std::vector<int>& 
 int main(int argc, char** argv) {
     const Settings settings = parseArguments(argc, argv);
     const auto directory = breaker::ModelDirectory::find();
+    ModelShelf shelf(directory);
     std::printf(
         "| side | letters | lang | cases | right first | right up to a turn | median | worst "
         "| median CPU | worst CPU |\n");
@@ -291,20 +329,21 @@ int main(int argc, char** argv) {
     for (const auto& language : settings.languages) {
         const HeldOut heldOut = readHeldOut(directory.parent_path().parent_path().string() +
                                             "/langmodel/held-out-" + language + ".txt");
-        const auto spaced = breaker::BreakModels::load(directory, language, true);
-        const auto letters = breaker::BreakModels::load(directory, language, false);
         for (const int side : settings.sides) {
             Row row;
             const int cases = side >= 16 ? settings.bigCases : settings.cases;
             for (int i = 0; i < cases; ++i) {
                 const auto seed = static_cast<std::uint64_t>(side * 100000 + i);
-                runCase(settings, heldOut, *spaced.model, *letters.model, *spaced.judge, side, seed,
-                        i % 2 == 0, row);
+                runCase(settings, heldOut, shelf, language, side, seed, i % 2 == 0, row);
             }
             printRow(language, side, row);
+            if (settings.autoLanguage) {
+                std::fprintf(stderr, "%s side %d: language guessed right in %d of %d cases\n",
+                             language.c_str(), side, row.languageRight, row.cases);
+            }
         }
         if (language == settings.languages.back()) {
-            printKeyRates(*letters.model, settings.sides);
+            printKeyRates(*shelf.models(language, false).model, settings.sides);
         }
     }
     return 0;

@@ -49,9 +49,9 @@ struct BreakOptions {
     ColorChoice color;
 };
 
-breaker::BreakModels loadModels(const std::string& language, bool withSpaces) {
+breaker::BreakModels loadModels(const std::string& language, const std::u32string& ciphertext) {
     try {
-        return breaker::BreakModels::load(breaker::ModelDirectory::find(), language, withSpaces);
+        return breaker::BreakModels::load(breaker::ModelDirectory::find(), language, ciphertext);
     } catch (const breaker::BreakError& error) {
         throw InputError(error.what());
     }
@@ -141,8 +141,11 @@ void run(const BreakOptions& options) {
     } catch (const breaker::BreakError& error) {
         throw InputError(error.what());
     }
-    const breaker::BreakModels models =
-        loadModels(options.language, breaker::Breaker::hasWordSpaces(ciphertext));
+    const breaker::BreakModels models = loadModels(options.language, ciphertext);
+    if (options.language == breaker::BreakModels::kAuto && !options.json) {
+        std::cerr << "morvalit-cli: language " << models.language
+                  << " (chosen by the letter frequencies)\n";
+    }
     breaker::BreakRequest request = makeRequest(options, ciphertext);
     request.model = models.model.get();
     request.judge = models.judge.get();
@@ -159,7 +162,7 @@ void run(const BreakOptions& options) {
     std::signal(SIGINT, previous);
     progress.clear();
     if (options.json) {
-        printJson(result, options.language);
+        printJson(result, models.language);
     } else {
         printText(result, options.color);
     }
@@ -187,7 +190,11 @@ void addBreakCommand(CLI::App& app) {
                      "Turn clockwise (cw) or counter-clockwise (ccw) (default: both)")
         ->transform(CLI::IsMember(
             {"cw", "ccw", "clockwise", "counterclockwise", "counter-clockwise"}, CLI::ignore_case));
-    command->add_option("-l,--lang", options->language, "Language of the plaintext: de or en")
+    command
+        ->add_option("-l,--lang", options->language,
+                     "Language of the plaintext: " + breaker::ModelDirectory::knownList() +
+                         ", or auto to choose among the installed models by the letter "
+                         "frequencies")
         ->capture_default_str();
     command->add_option("--crib", options->crib, "A word known to stand in the plaintext");
     command->add_option("--top", options->top, "How many candidates to print")

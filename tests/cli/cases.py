@@ -231,8 +231,18 @@ CASES = [
     Case("break-given-side-does-not-fit", ["break", "--size", "3", "ABCDEFGHIJKLMNOP"], status=1,
          stderr=b"morvalit-cli: the side does not fit 16 characters (the length must be a "
                 b"multiple of side x side)\n"),
-    Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=1,
-         stderr=b"morvalit-cli: unknown language 'fr' (known: de, en)\n"),
+    Case("break-unknown-language", ["break", "--lang", "xx", "ABCD"], status=1,
+         stderr=b"morvalit-cli: unknown language 'xx' (known: de, en, es, it, pt, pl, cs, fr)\n"),
+    Case("break-auto-says-its-choice", ["break", "--lang", "auto", "--size", "6", "--direction",
+                                        "cw", "--top", "2", "--quiet", CAT_CIPHER],
+         stdout=CAT_BROKEN, stderr=b"morvalit-cli: language de (chosen by the letter "
+                                   b"frequencies)\n"),
+    Case("break-auto-json", ["break", "--lang", "auto", "--size", "6", "--direction", "cw",
+                             "--top", "1", "--json", CAT_CIPHER], stdout=CAT_JSON),
+    Case("break-auto-without-models", ["break", "--lang", "auto", CAT_CIPHER], status=1,
+         env={"MORVALIT_MODEL_DIR": "/nonexistent"},
+         stderr=b"morvalit-cli: no language models in /nonexistent (they are built from the "
+                b"fortunes)\n"),
     Case("break-without-models", ["break", CAT_CIPHER], status=1,
          env={"MORVALIT_MODEL_DIR": "/nonexistent"},
          stderr=b"morvalit-cli: cannot open the language model /nonexistent/de-spaces.lm: No such "
