@@ -241,6 +241,13 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
     }
 }
 
+TEST(BreakModels, AutoLooksPastPaddingOfOneLetter) {
+    // English has the more X: counted, the padding would outweigh the German letters
+    const std::u32string padded =
+        std::u32string(U"DIE KATZE SCHLAEFT AUF DEM WARMEN SOFA") + std::u32string(34, U'X');
+    EXPECT_EQ(breaker::BreakModels::load(kTestModels, "auto", padded).language, "de");
+}
+
 TEST(BreakModels, AutoNeedsAModelOfTheTextsKind) {
     const auto folder = std::filesystem::path(testing::TempDir()) /
                         ("letters-only-models-" + std::to_string(::getpid()));
