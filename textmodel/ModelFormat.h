@@ -2,7 +2,7 @@
 // A model file is a Header, then one xz stream that unpacks to the tables of orders 1 to
 // kMaxOrder, each a dense table of one byte per n-gram: the cost -log2 P(last symbol | the ones
 // before) in steps of 1/kCostScale bit, capped at 255. The header's checksum is the CRC-32 of
-// the unpacked tables. Packed, a model takes a tenth of its tables' size on disk; unpacked on
+// the unpacked tables. Packed, a model takes about a tenth of its tables' size on disk; unpacked on
 // loading, it is scored as fast as before.
 #pragma once
 
