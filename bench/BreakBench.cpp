@@ -17,13 +17,18 @@
 // spaces, letters only); the table then has a row per side and form.
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
-//              [--whole 1] [--padded 1] [--messages 1] [--explain 1]
+//              [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
+//
+// With --auto 1 each case first guesses its language among the installed models (inside the
+// timing), and standard error tells how often the guess was right.
 #include "BlockCipher.h"
 #include "BreakModels.h"
 #include "Breaker.h"
+#include "CellSymbols.h"
 #include "GrilleLayout.h"
 #include "GrilleText.h"
 #include "KeyScorer.h"
+#include "LanguageGuess.h"
 #include "LetterFolding.h"
 #include "ModelDirectory.h"
 #include "Permutation.h"
@@ -36,8 +41,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +61,7 @@ struct Settings {
     bool padded = false;
     bool whole = false;
     bool messages = false;
+    bool autoLanguage = false;
 };
 
 // How a message is written before encryption.
@@ -112,6 +120,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.messages = value != "0";
         } else if (name == "--explain") {
             settings.explain = value != "0";
+        } else if (name == "--auto") {
+            settings.autoLanguage = value != "0";
         }
     }
     return settings;
@@ -149,6 +159,7 @@ struct Row {
     int upToTurn = 0;
     std::vector<double> seconds;
     std::vector<double> cpuSeconds; // process CPU time, all threads
+    int languageRight = 0;          // with --auto: cases whose language was guessed right
 };
 
 double processCpuSeconds() {
@@ -267,10 +278,32 @@ std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64&
     return text;
 }
 
+// The models of each language, loaded once; with --auto each case guesses its language first.
+class ModelShelf {
+public:
+    explicit ModelShelf(std::filesystem::path directory) : directory_(std::move(directory)) {}
+
+    const breaker::BreakModels& models(const std::string& language, bool withSpaces) {
+        auto& slot = shelf_[{language, withSpaces}];
+        if (!slot.model) {
+            slot = breaker::BreakModels::load(directory_, language, withSpaces);
+        }
+        return slot;
+    }
+    std::string guess(const std::u32string& ciphertext, bool withSpaces) const {
+        return breaker::LanguageGuess::choose(
+            directory_, breaker::CellSymbols::symbols(ciphertext, withSpaces), withSpaces);
+    }
+
+private:
+    std::filesystem::path directory_;
+    std::map<std::pair<std::string, bool>, breaker::BreakModels> shelf_;
+};
+
+// The language of the case's text and where its models are.
 struct Models {
-    const breaker::LanguageModel& spaced;
-    const breaker::LanguageModel& letters;
-    const breaker::RotationJudge& judge;
+    std::string language;
+    ModelShelf& shelf;
 };
 
 void runCase(const Settings& settings, const Models& models, const std::u32string& text, int side,
@@ -282,14 +315,19 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
     breaker::BreakRequest request;
     request.ciphertext = cipher::encrypt(permutation, text, cipher::Padding::random(seed));
     const std::u32string plaintext = cipher::decrypt(permutation, request.ciphertext);
-    request.model =
-        breaker::Breaker::hasWordSpaces(request.ciphertext) ? &models.spaced : &models.letters;
-    request.judge = &models.judge;
+    const bool spaced = breaker::Breaker::hasWordSpaces(request.ciphertext);
+    models.shelf.models(models.language, spaced); // a model is read before the clock starts
     request.threads = settings.threads;
     request.seed = seed;
     request.timeLimitSeconds = 60;
     const auto begin = std::chrono::steady_clock::now();
     const double cpuBegin = processCpuSeconds();
+    const std::string used =
+        settings.autoLanguage ? models.shelf.guess(request.ciphertext, spaced) : models.language;
+    row.languageRight += used == models.language ? 1 : 0;
+    const auto& loaded = models.shelf.models(used, spaced);
+    request.model = loaded.model.get();
+    request.judge = loaded.judge.get();
     const breaker::BreakResult result = breaker::Breaker::run(request);
     row.cpuSeconds.push_back(processCpuSeconds() - cpuBegin);
     row.seconds.push_back(
@@ -306,7 +344,12 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
     }
 }
 
-void printRow(const std::string& language, int side, const char* form, Row& row) {
+void printRow(const std::string& language, int side, const char* form, Row& row,
+              const Settings& settings) {
+    if (settings.autoLanguage) {
+        std::fprintf(stderr, "%s side %d %s: language guessed right in %d of %d cases\n",
+                     language.c_str(), side, form, row.languageRight, row.cases);
+    }
     std::sort(row.seconds.begin(), row.seconds.end());
     std::sort(row.cpuSeconds.begin(), row.cpuSeconds.end());
     const double median = row.seconds[row.seconds.size() / 2];
@@ -346,6 +389,7 @@ void printKeyRates(const breaker::LanguageModel& model, const std::vector<int>& 
 int main(int argc, char** argv) {
     const Settings settings = parseArguments(argc, argv);
     const auto directory = breaker::ModelDirectory::find();
+    ModelShelf shelf(directory);
     std::printf(
         "| side | letters | lang | form | cases | right first | right up to a turn | median | "
         "worst | median CPU | worst CPU |\n");
@@ -353,9 +397,7 @@ int main(int argc, char** argv) {
     for (const auto& language : settings.languages) {
         const HeldOut heldOut = readHeldOut(directory.parent_path().parent_path().string() +
                                             "/langmodel/held-out-" + language + ".txt");
-        const auto spaced = breaker::BreakModels::load(directory, language, true);
-        const auto letters = breaker::BreakModels::load(directory, language, false);
-        const Models models{*spaced.model, *letters.model, *spaced.judge};
+        const Models models{language, shelf};
         for (const int side : settings.sides) {
             const int cases = side >= 16 ? settings.bigCases : settings.cases;
             if (settings.messages) {
@@ -367,7 +409,7 @@ int main(int argc, char** argv) {
                         const std::u32string text = messageText(heldOut, side, random, form);
                         runCase(settings, models, text, side, seed, random, row);
                     }
-                    printRow(language, side, formName(form), row);
+                    printRow(language, side, formName(form), row, settings);
                 }
                 continue;
             }
@@ -379,10 +421,10 @@ int main(int argc, char** argv) {
                 const std::u32string text = cutText(settings, heldOut, side, random, withSpaces);
                 runCase(settings, models, text, side, seed, random, row);
             }
-            printRow(language, side, settings.whole ? "whole" : "cut", row);
+            printRow(language, side, settings.whole ? "whole" : "cut", row, settings);
         }
         if (language == settings.languages.back()) {
-            printKeyRates(*letters.model, settings.sides);
+            printKeyRates(*shelf.models(language, false).model, settings.sides);
         }
     }
     return 0;

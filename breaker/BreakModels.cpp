@@ -1,6 +1,8 @@
 #include "BreakModels.h"
 
 #include "BreakError.h"
+#include "CellSymbols.h"
+#include "LanguageGuess.h"
 #include "ModelDirectory.h"
 
 #include <new>
@@ -28,15 +30,33 @@ std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::pat
 }
 
 BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
+                              const std::u32string& ciphertext) {
+    const bool withSpaces = CellSymbols::hasNonLetters(ciphertext);
+    if (language != kAuto) {
+        return load(directory, language, withSpaces);
+    }
+    return load(
+        directory,
+        LanguageGuess::choose(directory, CellSymbols::symbols(ciphertext, withSpaces), withSpaces),
+        withSpaces);
+}
+
+BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
                               bool withSpaces) {
-    if (language != "de" && language != "en") {
-        throw BreakError("unknown language '" + language + "' (known: de, en)");
+    if (!ModelDirectory::isKnown(language)) {
+        throw BreakError("unknown language '" + language +
+                         "' (known: " + ModelDirectory::knownList() + ")");
     }
     BreakModels models;
+    models.language = language;
     models.model = std::make_unique<LanguageModel>(
         ModelDirectory::model(directory, language, withSpaces), withSpaces);
     // The word lists are recommended, not required: without one the turns are told apart by
-    // the model alone. One that is installed but cannot be read is an error.
+    // the model alone. One that is installed but cannot be read is an error. Only German and
+    // English have one.
+    if (language != "de" && language != "en") {
+        return models;
+    }
     const auto words = RotationJudge::wordListFor(language);
     std::error_code error;
     if (std::filesystem::exists(words, error)) {

@@ -13,16 +13,23 @@ namespace breaker {
 
 class BreakModels {
 public:
-    // The model of the language ("de" or "en") and kind from the folder, and the judge from
-    // the language's word list when one is installed. Throws BreakError, one line naming the
-    // file, when the language is unknown, the model is missing, or a file is unreadable or
-    // damaged.
+    // Stands for the language that LanguageGuess finds in the ciphertext.
+    static constexpr const char* kAuto = "auto";
+
+    // The model of the language (a code of ModelDirectory::kLanguages) and kind from the folder,
+    // and the judge from the language's word list when one is installed. Throws BreakError, one
+    // line naming the file, when the language is unknown, the model is missing, or a file is
+    // unreadable or damaged.
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces);
+    // The models for a ciphertext, of the kind its cells show, the language kAuto or a code.
+    static BreakModels load(const std::filesystem::path& directory, const std::string& language,
+                            const std::u32string& ciphertext);
     // The judge of a word list; a file that is missing, not regular or unreadable is a
     // BreakError naming it.
     static std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList);
 
+    std::string language; // the code loaded, also when it was guessed
     std::unique_ptr<LanguageModel> model;
     std::unique_ptr<RotationJudge> judge;
 };

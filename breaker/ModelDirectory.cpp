@@ -3,6 +3,7 @@
 #include "BreakError.h"
 #include "ModelFormat.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace breaker {
@@ -19,8 +20,7 @@ std::filesystem::path ModelDirectory::find() {
     // bin/morvalit-cli -> share/morvalit; build/cli/morvalit-cli -> build/share/morvalit
     for (auto dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         const auto candidate = dir / "share" / "morvalit";
-        if (std::filesystem::exists(candidate / (std::string("de") + langmodel::kSpacesSuffix),
-                                    error)) {
+        if (!installed(candidate, true).empty() || !installed(candidate, false).empty()) {
             return candidate;
         }
         if (dir == dir.root_path()) {
@@ -35,6 +35,34 @@ std::filesystem::path ModelDirectory::model(const std::filesystem::path& directo
                                             const std::string& language, bool withSpaces) {
     return directory /
            (language + (withSpaces ? langmodel::kSpacesSuffix : langmodel::kLettersSuffix));
+}
+
+} // namespace breaker
+
+namespace breaker {
+
+bool ModelDirectory::isKnown(const std::string& language) {
+    return std::find(kLanguages.begin(), kLanguages.end(), language) != kLanguages.end();
+}
+
+std::string ModelDirectory::knownList() {
+    std::string list;
+    for (const auto language : kLanguages) {
+        list += (list.empty() ? "" : ", ") + std::string(language);
+    }
+    return list;
+}
+
+std::vector<std::string> ModelDirectory::installed(const std::filesystem::path& directory,
+                                                   bool withSpaces) {
+    std::vector<std::string> languages;
+    for (const auto language : kLanguages) {
+        std::error_code error;
+        if (std::filesystem::exists(model(directory, std::string(language), withSpaces), error)) {
+            languages.emplace_back(language);
+        }
+    }
+    return languages;
 }
 
 } // namespace breaker

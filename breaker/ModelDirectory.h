@@ -3,14 +3,27 @@
 // and in the build tree alike.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace breaker {
 
 class ModelDirectory {
 public:
     static constexpr const char* kVariable = "MORVALIT_MODEL_DIR";
+    // The languages a model may be built for, by their codes.
+    static constexpr std::array<std::string_view, 8> kLanguages = {"de", "en", "es", "it",
+                                                                   "pt", "pl", "cs", "fr"};
+
+    static bool isKnown(const std::string& language);
+    // The known languages, comma-separated ("de, en, ...").
+    static std::string knownList();
+    // The languages whose model of the kind is in the folder, in the order of kLanguages.
+    static std::vector<std::string> installed(const std::filesystem::path& directory,
+                                              bool withSpaces);
 
     // The folder of the models; throws BreakError when none is set and none is found.
     static std::filesystem::path find();

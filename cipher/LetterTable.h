@@ -1,8 +1,9 @@
 #pragma once
-// The letters a text may hold, in capitals: A to Z, the letters of Latin-1, capital ẞ, Œ/œ
-// and the three whose capital or small form is one of those (Ÿ, dotless ı, long ſ).
-// Each has two forms: the letters-only spelling (Ä as AE, ß as SS, Þ as TH, É as E) and the one
-// letter a grille cell stands for, which is the spelling's first letter (Ä as A, ß as S).
+// The letters a text may hold, in capitals: A to Z, the letters of Latin-1 and Latin Extended-A
+// (Polish ą ł ż, Czech č ř ů, Œ/œ, dotless ı, long ſ, ...), capital ẞ and Romanian ș ț.
+// Each has two forms: the letters-only spelling (Ä as AE, ß as SS, Þ as TH, É as E, Ł as L,
+// Ř as R) and the one letter a grille cell stands for, which is the spelling's first letter
+// (Ä as A, ß as S).
 // Every other character is no letter: its spelling is empty and its cell letter 0.
 
 #include <string_view>

@@ -44,6 +44,14 @@ struct BreakOptions {
     ColorChoice color;
 };
 
+// What --lang takes: the known language codes and auto.
+std::vector<std::string> languageChoices() {
+    std::vector<std::string> choices(breaker::ModelDirectory::kLanguages.begin(),
+                                     breaker::ModelDirectory::kLanguages.end());
+    choices.emplace_back(breaker::BreakModels::kAuto);
+    return choices;
+}
+
 // The plaintext, each character in the colour of the grille position that placed it.
 std::string paintedPlaintext(const breaker::Candidate& candidate, const ColorChoice& color) {
     const cipher::Permutation permutation(candidate.grille, candidate.direction);
@@ -159,8 +167,11 @@ void run(const BreakOptions& options) {
     breaker::Breaker::sidesToSearch(
         ciphertext.size(), options.side ? std::vector<int>{*options.side} : std::vector<int>{});
     const breaker::BreakModels models =
-        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
-                                   breaker::Breaker::hasWordSpaces(ciphertext));
+        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language, ciphertext);
+    if (options.language == breaker::BreakModels::kAuto && !options.json) {
+        std::cerr << "morvalit-cli: language " << models.language
+                  << " (chosen by the letter frequencies)\n";
+    }
     breaker::BreakRequest request = makeRequest(options, ciphertext, guard.flag());
     request.model = models.model.get();
     request.judge = models.judge.get();
@@ -170,7 +181,7 @@ void run(const BreakOptions& options) {
     const breaker::BreakResult result = breaker::Breaker::run(request);
     progress.clear();
     if (options.json) {
-        printJson(result, options.language);
+        printJson(result, models.language);
     } else {
         printText(result, options.color);
     }
@@ -199,8 +210,12 @@ void addBreakCommand(CLI::App& app) {
     command->add_option("--size", options->side)->check(side)->group(""); // the former name
     options->direction.add(*command,
                            "Turn clockwise (cw) or counter-clockwise (ccw) (default: both)");
-    command->add_option("--lang", options->language, "Language of the plaintext: de or en")
-        ->transform(CLI::IsMember({"de", "en"}, CLI::ignore_case))
+    command
+        ->add_option("--lang", options->language,
+                     "Language of the plaintext: " + breaker::ModelDirectory::knownList() +
+                         ", or auto to choose among the installed models by the letter "
+                         "frequencies")
+        ->transform(CLI::IsMember(languageChoices(), CLI::ignore_case))
         ->capture_default_str();
     command->add_option("--crib", options->crib, "A word known to stand in the plaintext")
         ->check(ValueChecks::utf8());

@@ -1,10 +1,15 @@
-// The fortunes of a fortune directory, split into a training part and a held-out part.
-// Hold-out rule: fortunes are numbered from 0 across the files in name order; every tenth
-// one (number % 10 == 9) is held out, the others are for training. Picture files (art,
-// ascii-art, asciiart) and attribution lines ("-- Name") are left out.
+// The texts of a language, split into a training part and a held-out part. A source is a
+// folder of fortune files, one fortune file, or an HTML page whose paragraphs are the texts.
+// Hold-out rule: texts are numbered from 0 across the files in name order; every tenth one
+// (number % 10 == 9) is held out, the others are for training. In a folder, links, picture
+// files (art, ascii-art, asciiart), .dat and .u8 files and the names to skip are left out;
+// attribution lines ("-- Name") of fortunes are left out, and so are the paragraphs of a page
+// without any character beyond ASCII (left untranslated, in English, in a page of another
+// language).
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,17 +19,19 @@ class Corpus {
 public:
     static constexpr std::size_t kHoldOutEvery = 10;
 
-    // Reads the regular fortune files directly in directory (no subfolders, no .dat files).
-    explicit Corpus(const std::filesystem::path& directory);
+    Corpus(const std::vector<std::filesystem::path>& sources, const std::set<std::string>& skip);
 
     const std::vector<std::string>& training() const { return training_; }
     const std::vector<std::string>& heldOut() const { return heldOut_; }
 
 private:
-    void addFile(const std::filesystem::path& file, std::size_t& number);
+    void addFortunes(const std::filesystem::path& file);
+    void addPage(const std::filesystem::path& file);
+    void addText(const std::string& text);
 
     std::vector<std::string> training_;
     std::vector<std::string> heldOut_;
+    std::size_t number_ = 0;
 };
 
 } // namespace langmodel

@@ -97,10 +97,11 @@ void NgramModel::write(const std::filesystem::path& file) const {
     header.symbols = static_cast<std::uint32_t>(symbols_);
     header.maxOrder = kMaxOrder;
     header.checksum = tablesChecksum(tables.data(), tables.size());
+    const std::vector<std::uint8_t> packed = packTables(tables);
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(tables.data()),
-              static_cast<std::streamsize>(tables.size()));
+    out.write(reinterpret_cast<const char*>(packed.data()),
+              static_cast<std::streamsize>(packed.size()));
     out.close();
     if (!out) {
         throw std::runtime_error("cannot write " + file.string());

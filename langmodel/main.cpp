@@ -1,6 +1,7 @@
-// morvalit-langmodel CORPUS-DIR LANG OUT-DIR HELD-OUT-FILE
-// Builds LANG-spaces.lm and LANG-letters.lm in OUT-DIR from the training part of the fortunes
-// in CORPUS-DIR, and writes the held-out fortunes, separated by lines "%", to HELD-OUT-FILE.
+// morvalit-langmodel LANG OUT-DIR HELD-OUT-FILE [--skip NAME]... SOURCE...
+// Builds LANG-spaces.lm and LANG-letters.lm in OUT-DIR from the training part of the texts of
+// the sources (fortune folders or files, HTML pages; files named NAME in a folder left out),
+// and writes the held-out texts, separated by lines "%", to HELD-OUT-FILE.
 #include "Corpus.h"
 #include "ModelFormat.h"
 #include "NgramModel.h"
@@ -9,17 +10,29 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: morvalit-langmodel CORPUS-DIR LANG OUT-DIR HELD-OUT-FILE\n";
+    std::vector<std::filesystem::path> sources;
+    std::set<std::string> skip;
+    for (int i = 4; i < argc; ++i) {
+        if (std::string(argv[i]) == "--skip" && i + 1 < argc) {
+            skip.insert(argv[++i]);
+        } else {
+            sources.emplace_back(argv[i]);
+        }
+    }
+    if (argc < 5 || sources.empty()) {
+        std::cerr << "usage: morvalit-langmodel LANG OUT-DIR HELD-OUT-FILE [--skip NAME]... "
+                     "SOURCE...\n";
         return 2;
     }
     try {
-        const langmodel::Corpus corpus(argv[1]);
-        const std::string language = argv[2];
-        const std::filesystem::path outDir = argv[3];
+        const langmodel::Corpus corpus(sources, skip);
+        const std::string language = argv[1];
+        const std::filesystem::path outDir = argv[2];
         std::filesystem::create_directories(outDir);
 
         langmodel::NgramModel spaced(langmodel::symbolCount(true));
@@ -38,13 +51,13 @@ int main(int argc, char** argv) {
         spaced.write(outDir / (language + langmodel::kSpacesSuffix));
         letters.write(outDir / (language + langmodel::kLettersSuffix));
 
-        std::ofstream heldOut(argv[4]);
+        std::ofstream heldOut(argv[3]);
         for (const auto& fortune : corpus.heldOut()) {
             heldOut << fortune << "%\n";
         }
         heldOut.close();
         if (!heldOut) {
-            std::cerr << "morvalit-langmodel: cannot write " << argv[4] << '\n';
+            std::cerr << "morvalit-langmodel: cannot write " << argv[3] << '\n';
             return 1;
         }
     } catch (const std::exception& error) {

@@ -1,15 +1,18 @@
 // The language-model file shared by the builder and the breaker: symbols, layout and costs.
-// A model file is a Header, then for orders 1 to kMaxOrder a dense table of one byte per
-// n-gram: the cost -log2 P(last symbol | the ones before) in steps of 1/kCostScale bit, capped
-// at 255. The header's checksum is the CRC-32 of all tables.
+// A model file is a Header, then one xz stream that unpacks to the tables of orders 1 to
+// kMaxOrder, each a dense table of one byte per n-gram: the cost -log2 P(last symbol | the ones
+// before) in steps of 1/kCostScale bit, capped at 255. The header's checksum is the CRC-32 of
+// the unpacked tables. Packed, a model takes about a tenth of its tables' size on disk; unpacked on
+// loading, it is scored as fast as before.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace langmodel {
 
-inline constexpr char kMagic[8] = {'M', 'V', 'L', 'M', '0', '0', '0', '2'};
+inline constexpr char kMagic[8] = {'M', 'V', 'L', 'M', '0', '0', '0', '3'};
 inline constexpr int kMaxOrder = 5;
 inline constexpr int kCostScale = 8;
 inline constexpr std::uint8_t kMaxCost = 255;
@@ -54,12 +57,20 @@ struct Header {
 };
 static_assert(sizeof(Header) == 24, "the header is written as it lies in memory");
 
-inline constexpr std::size_t fileSize(int symbols) {
-    return sizeof(Header) + tablesSize(symbols);
+// The largest file a model of so many symbols may be: its tables cannot pack to more.
+inline constexpr std::size_t maxFileSize(int symbols) {
+    return sizeof(Header) + tablesSize(symbols) + tablesSize(symbols) / 64 + 4096;
 }
 
 // CRC-32 (zlib's) of the tables.
 std::uint32_t tablesChecksum(const std::uint8_t* tables, std::size_t size);
+
+// The tables packed as one xz stream.
+std::vector<std::uint8_t> packTables(const std::vector<std::uint8_t>& tables);
+// Unpacks the first size bytes of the tables from a packed stream into tables; with whole,
+// the stream must also end there. False when the stream is damaged or of another length.
+bool unpackTables(const std::vector<std::uint8_t>& packed, std::uint8_t* tables, std::size_t size,
+                  bool whole);
 
 // The model file name for a language code and a text form, e.g. "de-spaces.lm".
 inline constexpr const char* kSpacesSuffix = "-spaces.lm";

@@ -5,12 +5,14 @@
 #include "BreakModels.h"
 #include "BreakerFixture.h"
 #include "CellSymbols.h"
+#include "ModelFormat.h"
 #include "SplitMix64.h"
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,6 +36,8 @@ const TextRow kTexts[] = {
     {"EnglishWithSpaces", "en", U"THE COMMITTEE WILL MEET ON TUESDAY TO DISCUSS THE BUDGET"},
     {"EnglishLettersOnly", "en", U"ITWASTHEBESTOFTIMESITWASTHEWORSTOFTIMESITWASTHEAGEOFWISDOM"},
 };
+
+const std::filesystem::path kTestModels = MORVALIT_TEST_MODEL_DIR;
 
 double bitsPerSymbol(const breaker::LanguageModel& model, const std::u32string& text) {
     const auto symbols = breaker::CellSymbols::symbols(text, model.withSpaces());
@@ -71,10 +75,16 @@ TEST_P(ModelOnText, OwnLanguageScoresBetter) {
               bitsPerSymbol(breaker_test::testModel(other, spaces), text));
 }
 
+TEST_P(ModelOnText, AutoChoosesTheTextsLanguage) {
+    const TextRow& row = GetParam();
+    const auto models = breaker::BreakModels::load(kTestModels, breaker::BreakModels::kAuto,
+                                                   std::u32string(row.text));
+    EXPECT_EQ(models.language, row.language);
+    EXPECT_EQ(models.model->withSpaces(), breaker::CellSymbols::hasNonLetters(row.text));
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, ModelOnText, testing::ValuesIn(kTexts),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
-
-const std::filesystem::path kTestModels = MORVALIT_TEST_MODEL_DIR;
 
 void copyModel(const std::filesystem::path& file, const char* name) {
     std::filesystem::copy_file(kTestModels / name, file);
@@ -111,15 +121,27 @@ const DamageRow kDamage[] = {
     {"CutInTheTables",
      [](const auto& file) {
          copyModel(file, "de-spaces.lm");
-         std::filesystem::resize_file(file, 14900000);
+         std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
      },
-     "the language model {} has 14900000 bytes, not 14900811"},
+     "the language model {} is damaged: its tables do not unpack"},
     {"TooLarge", // sparse: the size must be refused before anything is read
      [](const auto& file) {
          copyModel(file, "de-spaces.lm");
          std::filesystem::resize_file(file, 3'000'000'000);
      },
-     "the language model {} has 3000000000 bytes, not 14900811"},
+     "the language model {} has 3000000000 bytes, more than 15137731"},
+    {"TrailingBytes",
+     [](const auto& file) {
+         copyModel(file, "de-spaces.lm");
+         std::ofstream(file, std::ios::app | std::ios::binary) << "trailing";
+     },
+     "the language model {} is damaged: its tables do not unpack"},
+    {"BrokenStreamEnd",
+     [](const auto& file) {
+         copyModel(file, "de-spaces.lm");
+         flipByte(file, static_cast<std::streamoff>(std::filesystem::file_size(file)) - 1);
+     },
+     "the language model {} is damaged: its tables do not unpack"},
     {"WrongMagic",
      [](const auto& file) {
          copyModel(file, "de-spaces.lm");
@@ -128,10 +150,10 @@ const DamageRow kDamage[] = {
      "{} is not a Morvalit language model"},
     {"LettersModelAskedWithSpaces", [](const auto& file) { copyModel(file, "de-letters.lm"); },
      "the language model {} is a model of letters only, not one with word spaces"},
-    {"FlippedTableByte",
+    {"FlippedChecksumByte",
      [](const auto& file) {
          copyModel(file, "de-spaces.lm");
-         flipByte(file, 100000);
+         flipByte(file, offsetof(langmodel::Header, checksum));
      },
      "the language model {} is damaged: its checksum does not match"},
 };
@@ -205,10 +227,10 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedWordList, testing::ValuesIn(kWordListDama
 
 TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
     try {
-        breaker::BreakModels::load(kTestModels, "fr", true);
-        FAIL() << "accepted fr";
+        breaker::BreakModels::load(kTestModels, "xx", true);
+        FAIL() << "accepted xx";
     } catch (const breaker::BreakError& error) {
-        EXPECT_STREQ(error.what(), "unknown language 'fr' (known: de, en)");
+        EXPECT_STREQ(error.what(), "unknown language 'xx' (known: de, en, es, it, pt, pl, cs, fr)");
     }
     try {
         breaker::BreakModels::load("/nonexistent", "en", false);
@@ -217,6 +239,30 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
         EXPECT_STREQ(error.what(), "cannot open the language model /nonexistent/en-letters.lm: "
                                    "No such file or directory");
     }
+}
+
+TEST(BreakModels, AutoLooksPastPaddingOfOneLetter) {
+    // English has the more X: counted, the padding would outweigh the German letters
+    const std::u32string padded =
+        std::u32string(U"DIE KATZE SCHLAEFT AUF DEM WARMEN SOFA") + std::u32string(34, U'X');
+    EXPECT_EQ(breaker::BreakModels::load(kTestModels, "auto", padded).language, "de");
+}
+
+TEST(BreakModels, AutoNeedsAModelOfTheTextsKind) {
+    const auto folder = std::filesystem::path(testing::TempDir()) /
+                        ("letters-only-models-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(kTestModels / "en-letters.lm", folder / "en-letters.lm");
+    EXPECT_EQ(breaker::BreakModels::load(folder, "auto", std::u32string(U"THECATSAT")).language,
+              "en");
+    try {
+        breaker::BreakModels::load(folder, "auto", std::u32string(U"THE CAT SAT"));
+        ADD_FAILURE() << "chose a model of letters only for a text with spaces";
+    } catch (const breaker::BreakError& error) {
+        EXPECT_EQ(error.what(), "no language models in " + folder.string() +
+                                    " (they are built from the fortunes)");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -123,12 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"Accent", U'É', "E", 'E'}, LetterCase{"Slashed", U'ø', "O", 'O'},
         LetterCase{"TimesSign", U'×', "", '\0'}, LetterCase{"DivisionSign", U'÷', "", '\0'},
         LetterCase{"Digit", U'7', "", '\0'}, LetterCase{"Space", U' ', "", '\0'},
-        LetterCase{"LatinExtendedA", U'Š', "", '\0'}, LetterCase{"Greek", U'Σ', "", '\0'}),
+        LetterCase{"PolishOgonek", U'ą', "A", 'A'}, LetterCase{"PolishStroke", U'Ł', "L", 'L'},
+        LetterCase{"PolishAcute", U'ś', "S", 'S'}, LetterCase{"PolishDot", U'Ż', "Z", 'Z'},
+        LetterCase{"CzechCaron", U'ř', "R", 'R'}, LetterCase{"CzechCaronOnT", U'ť', "T", 'T'},
+        LetterCase{"CzechRing", U'Ů', "U", 'U'}, LetterCase{"CzechCaronOnE", U'ě', "E", 'E'},
+        LetterCase{"DoubleAcute", U'ő', "O", 'O'}, LetterCase{"LigatureIJ", U'ĳ', "IJ", 'I'},
+        LetterCase{"RomanianCommaBelow", U'ș', "S", 'S'},
+        LetterCase{"FirstOfExtendedA", U'Ā', "A", 'A'},
+        LetterCase{"LastOfExtendedA", U'ſ', "S", 'S'},
+        LetterCase{"BeyondExtendedA", U'ƀ', "", '\0'}, LetterCase{"Greek", U'Σ', "", '\0'}),
     [](const testing::TestParamInfo<LetterCase>& testCase) { return testCase.param.name; });
 
 TEST(LetterTable, EachCharacterIsSpelledAsItsCapital) {
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr) << "glibc's C.UTF-8 locale";
-    std::vector<char32_t> characters = {U'ẞ'};
+    std::vector<char32_t> characters = {U'ẞ', U'Ș', U'ș', U'Ț', U'ț'};
     for (char32_t c = 0; c <= 0x17F; ++c) {
         characters.push_back(c);
     }

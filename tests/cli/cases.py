@@ -373,8 +373,8 @@ CASES = [
     Case("break-given-side-does-not-fit", ["break", "--side", "3", "ABCDEFGHIJKLMNOP"], status=1,
          stderr=b"morvalit-cli: the side does not fit 16 characters (the length must be a "
                 b"multiple of side x side)\n"),
-    Case("break-unknown-language", ["break", "--lang", "fr", "ABCD"], status=2,
-         stderr=b"morvalit-cli: --lang: fr not in {de,en}\n" + HINT),
+    Case("break-unknown-language", ["break", "--lang", "xx", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --lang: xx not in {de,en,es,it,pt,pl,cs,fr,auto}\n" + HINT),
     Case("break-size-is-side", ["break", "--size", "6", "--direction", "CW", "--top", "1",
                                 "--quiet", CAT_CIPHER], stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
     Case("break-squares-as-encrypt-writes-them", ["break", "--square", "--side", "6", "-d", "cw",
@@ -393,6 +393,16 @@ CASES = [
                                         "0.000001", "-q", "A" * 10000], status=3,
          stderr=b"morvalit-cli: nothing found: the search ran out of time before it scored a "
                 b"key\n"),
+    Case("break-auto-says-its-choice", ["break", "--lang", "auto", "--side", "6", "--direction",
+                                        "cw", "--top", "2", "--quiet", CAT_CIPHER],
+         stdout=CAT_BROKEN, stderr=b"morvalit-cli: language de (chosen by the letter "
+                                   b"frequencies)\n"),
+    Case("break-auto-json", ["break", "--lang", "auto", "--side", "6", "--direction", "cw",
+                             "--top", "1", "--json", CAT_CIPHER], stdout=CAT_JSON),
+    Case("break-auto-without-models", ["break", "--lang", "auto", CAT_CIPHER], status=1,
+         env={"MORVALIT_MODEL_DIR": "/nonexistent"},
+         stderr=b"morvalit-cli: no language models in /nonexistent (they are built from the "
+                b"fortunes)\n"),
     Case("break-without-models", ["break", CAT_CIPHER], status=1,
          env={"MORVALIT_MODEL_DIR": "/nonexistent"},
          stderr=b"morvalit-cli: cannot open the language model /nonexistent/de-spaces.lm: No such "
