@@ -3,12 +3,12 @@
 
 #include "Application.h"
 #include "Monkey.h"
+#include "MonkeyRun.h"
 #include "Telvarin.h"
 #include "ZufallsGenerator.h"
 #include "Zustand.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QtTest>
 #include <cstdio>
 
@@ -28,25 +28,13 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char* argv[]) {
     standardHandler = qInstallMessageHandler(QuietHandler);
     QApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Random input through the Morvalit window."));
-    parser.addHelpOption();
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the run."),
-                                        QStringLiteral("N"), QStringLiteral("20261216"));
-    const QCommandLineOption eventsOption(QStringLiteral("events"),
-                                          QStringLiteral("Number of events."), QStringLiteral("N"),
-                                          QStringLiteral("20000"));
-    parser.addOption(seedOption);
-    parser.addOption(eventsOption);
-    parser.process(application);
-    bool seedOk = false;
-    bool eventsOk = false;
-    const std::uint32_t seed = parser.value(seedOption).toUInt(&seedOk);
-    const long events = parser.value(eventsOption).toLong(&eventsOk);
-    if (!seedOk || !eventsOk || events < 0) {
-        std::fprintf(stderr, "MonkeyTest: --seed and --events take whole numbers\n");
+    const auto run =
+        MonkeyRun::parse(application, QStringLiteral("Random input through the Morvalit window."),
+                         QStringLiteral("20000"));
+    if (!run) {
         return 2;
     }
+    const std::uint32_t seed = run->seed;
 
     tk::Application::Initialize();
     grille::TZustand state;
@@ -60,17 +48,6 @@ int main(int argc, char* argv[]) {
     }
 
     Monkey monkey(window, state, seed);
-    for (long event = 1; event <= events; ++event) {
-        const QString what = monkey.Step();
-        QCoreApplication::processEvents();
-        const QString failure = monkey.Check();
-        if (!failure.isEmpty()) {
-            std::fprintf(stderr,
-                         "monkey: seed %u, event %ld (%s): %s\nreplay: %s --seed %u --events %ld\n",
-                         seed, event, qPrintable(what), qPrintable(failure), argv[0], seed, event);
-            return 1;
-        }
-    }
-    std::printf("monkey: seed %u, %ld events, every invariant held\n", seed, events);
-    return 0;
+    return run->drive([&monkey] { return monkey.Step(); },
+                      [&monkey](long) { return monkey.Check(); }, argv[0], "");
 }

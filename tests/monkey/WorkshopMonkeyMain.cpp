@@ -2,35 +2,22 @@
 // [--events N]. A failure names the seed and the event; the same arguments replay the run up to
 // it.
 
+#include "MonkeyRun.h"
 #include "WorkshopMonkey.h"
 
 #include "Werkstatt.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QtTest>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Random input through the workshop window."));
-    parser.addHelpOption();
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the run."),
-                                        QStringLiteral("N"), QStringLiteral("20261216"));
-    const QCommandLineOption eventsOption(QStringLiteral("events"),
-                                          QStringLiteral("Number of events."), QStringLiteral("N"),
-                                          QStringLiteral("2000"));
-    parser.addOption(seedOption);
-    parser.addOption(eventsOption);
-    parser.process(application);
-    bool seedOk = false;
-    bool eventsOk = false;
-    const std::uint32_t seed = parser.value(seedOption).toUInt(&seedOk);
-    const long events = parser.value(eventsOption).toLong(&eventsOk);
-    if (!seedOk || !eventsOk || events < 0) {
-        std::fprintf(stderr, "WorkshopMonkeyTest: --seed and --events take whole numbers\n");
+    const auto run =
+        MonkeyRun::parse(application, QStringLiteral("Random input through the workshop window."),
+                         QStringLiteral("2000"));
+    if (!run) {
         return 2;
     }
 
@@ -43,22 +30,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    WorkshopMonkey monkey(window, seed);
-    for (long event = 1; event <= events; ++event) {
-        const QString what = monkey.step();
-        QCoreApplication::processEvents();
-        QString failure = monkey.check();
-        if (failure.isEmpty() && event == events) {
-            failure = monkey.cancelBreak();
-        }
-        if (!failure.isEmpty()) {
-            std::fprintf(stderr,
-                         "monkey: seed %u, event %ld (%s): %s\nreplay: %s --seed %u --events %ld\n",
-                         seed, event, qPrintable(what), qPrintable(failure), argv[0], seed, event);
-            return 1;
-        }
-    }
-    std::printf("monkey: seed %u, %ld events in the workshop, every invariant held\n", seed,
-                events);
-    return 0;
+    WorkshopMonkey monkey(window, run->seed);
+    const long last = run->events;
+    return run->drive([&monkey] { return monkey.step(); },
+                      [&monkey, last](long event) {
+                          QString failure = monkey.check();
+                          if (failure.isEmpty() && event == last) {
+                              failure = monkey.cancelBreak();
+                          }
+                          return failure;
+                      },
+                      argv[0], " in the workshop");
 }
