@@ -275,8 +275,11 @@ CASES = [
     Case("letters-pad-small-letter", ["encrypt", "--standard", "-l", "--pad", "x", "x"],
          status=2, stderr=b"morvalit-cli: --pad: 'x' is not a capital letter A to Z, so a "
                           b"--letters text cannot hold it\n" + HINT),
-    Case("lang-unknown-in-capitals", ["break", "--lang", "FR", "ABCD"], status=2,
-         stderr=b"morvalit-cli: --lang: FR not in {de,en}\n" + HINT),
+    Case("lang-unknown-in-capitals", ["break", "--lang", "XX", "ABCD"], status=2,
+         stderr=b"morvalit-cli: --lang: XX not in {de,en,es,it,pt,pl,cs,fr,auto}\n" + HINT),
+    Case("lang-in-capitals", ["break", "--lang", "DE", "--side", "6", "--direction", "cw",
+                              "--top", "1", "--quiet", CAT_CIPHER],
+         stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
     # Unknown subcommands
     Case("command-typo-suggested", ["encrpyt", "--standard", "x"], status=2,
          stderr=b"morvalit-cli: 'encrpyt' is not a command; did you mean 'encrypt'?\n" + HINT),
