@@ -10,8 +10,10 @@
 #include "GrilleText.h"
 #include "InterruptGuard.h"
 #include "JsonOutput.h"
+#include "LetterFolding.h"
 #include "ModelDirectory.h"
 #include "Permutation.h"
+#include "PrintedCiphertext.h"
 #include "ProgressLine.h"
 #include "SquareText.h"
 #include "TextInput.h"
@@ -39,6 +41,8 @@ struct BreakOptions {
     std::uint64_t seed = breaker::kDefaultSeed;
     double timeLimit = 0;
     bool square = false;
+    bool keepSpaces = false;
+    bool letters = false;
     bool json = false;
     bool quiet = false;
     ColorChoice color;
@@ -140,6 +144,29 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32str
     return request;
 }
 
+// The ciphertext as the options ask to read it: letters only, as printed, or every character a
+// cell; what was left out is said on standard error.
+std::u32string cellsOf(const BreakOptions& options, std::u32string text) {
+    if (options.letters) {
+        std::u32string letters = cipher::foldToLetters(text);
+        if (letters != text) {
+            std::cerr << "morvalit-cli: read only the letters, as encrypt --letters writes them ("
+                      << letters.size() << " of " << text.size() << " characters)\n";
+        }
+        return letters;
+    }
+    if (options.square || options.keepSpaces) {
+        return text;
+    }
+    PrintedCiphertext printed = PrintedCiphertext::read(text);
+    if (printed.cells.size() != text.size()) {
+        std::cerr << "morvalit-cli: read as printed, without its " << printed.droppedText() << " ("
+                  << printed.cells.size()
+                  << " characters; --keep-spaces reads every character as a cell)\n";
+    }
+    return std::move(printed.cells);
+}
+
 // The ciphertext, read so that Ctrl+C ends the wait at once. A "\r" before the final line
 // break is a cell when only with it some side fits the length.
 std::u32string readCiphertext(const BreakOptions& options, const InterruptGuard& guard) {
@@ -152,8 +179,8 @@ std::u32string readCiphertext(const BreakOptions& options, const InterruptGuard&
     if (options.square) {
         SquareText::joinRows(bytes);
     }
-    std::u32string ciphertext = cipher::decodeUtf8(bytes);
-    if (input.endedWithCrLf() && !options.square &&
+    std::u32string ciphertext = cellsOf(options, cipher::decodeUtf8(bytes));
+    if (input.endedWithCrLf() && !options.square && !options.letters &&
         breaker::Breaker::fittingSides(ciphertext.size()).empty() &&
         !breaker::Breaker::fittingSides(ciphertext.size() + 1).empty()) {
         ciphertext += U'\r';
@@ -234,10 +261,20 @@ void addBreakCommand(CLI::App& app) {
     command->add_flag("--square", options->square,
                       "The ciphertext is uncoloured letter squares, as encrypt --square writes "
                       "them: line breaks between rows are dropped");
+    command->add_flag("--keep-spaces", options->keepSpaces,
+                      "Read every space and line break as a cell, also where they look like the "
+                      "spaces between printed groups or rows");
+    command->add_flag("--letters", options->letters,
+                      "Read only the letters, in capitals, as encrypt --letters writes them");
     command->add_flag("--json", options->json, "Print the candidates as JSON");
     command->add_flag("-q,--quiet", options->quiet, "No progress line on standard error");
     options->color.addOption(*command);
     command->footer(
+        "A ciphertext typed as printed: when the groups between spaces and line breaks all have "
+        "one length (the last may be shorter), the spaces and line breaks are dropped; "
+        "otherwise, when the lines all have one length (the last may be shorter), the line "
+        "breaks are dropped; otherwise every character is a cell. Standard error says what was "
+        "dropped; --keep-spaces reads every character.\n\n"
         "Each candidate's figure, by which they are ranked, is its decryption's cost in bits per "
         "character under the language model, read as a message (from a word start to a whole "
         "word, then nothing or padding; a random cut costs more) with unknown words counted "

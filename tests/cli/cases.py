@@ -110,6 +110,11 @@ SECONDS = b"is not a number of seconds from 0 (no limit) to 31536000 (a year)\n"
 CR_CIPHER = b"AMNEIFJBKCODPGH\r"
 
 
+# The same sentence in letters only, padded with X, through the standard grille, broken.
+LETTERS_BROKEN = (b"1. 2.480 bits/char  side 6  key 010203123  clockwise\n"
+                  b"   DIEKATZESCHLAEFTAUFDEMWARMENSOFAXXXX\n")
+
+
 def squares(text, side):
     """The text as encrypt --square writes it: rows of side characters, a blank line between
     squares."""
@@ -380,6 +385,29 @@ CASES = [
          stderr=b"morvalit-cli: --lang: xx not in {de,en,es,it,pt,pl,cs,fr,auto}\n" + HINT),
     Case("break-size-is-side", ["break", "--size", "6", "--direction", "CW", "--top", "1",
                                 "--quiet", CAT_CIPHER], stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
+    # ciphertexts typed as printed: groups of five, rows of the square
+    Case("break-groups-as-printed", ["break", "--side", "6", "-d", "cw", "--top", "1", "-q"],
+         stdin=b"DNIES CFKHO LAFDA\nEMEAT ZXEFW XTXAS\nXARMU E\n", stdout=LETTERS_BROKEN,
+         stderr=b"morvalit-cli: read as printed, without its 5 spaces and 2 line breaks (36 "
+                b"characters; --keep-spaces reads every character as a cell)\n"),
+    Case("break-rows-as-printed-keep-their-spaces", ["break", "--side", "6", "-d", "cw", "--top",
+                                                     "1", "-q"],
+         stdin=b"\n".join(CAT_CIPHER.encode()[i:i + 6] for i in range(0, 72, 6)) + b"\n",
+         stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n",
+         stderr=b"morvalit-cli: read as printed, without its 11 line breaks (72 characters; "
+                b"--keep-spaces reads every character as a cell)\n"),
+    Case("break-irregular-spaces-are-cells", ["break", "--side", "6", "-d", "cw", "--top", "1",
+                                              "-q", CAT_CIPHER],
+         stdout=CAT_BROKEN.split(b"\n2.")[0] + b"\n"),
+    Case("break-keep-spaces", ["break", "--keep-spaces", "-q"],
+         stdin=b"DNIES CFKHO LAFDA\nEMEAT ZXEFW XTXAS\nXARMU E\n", status=1,
+         stderr=b"morvalit-cli: no grille side fits 43 characters (the length must be a multiple "
+                b"of side x side)\n"),
+    Case("break-letters", ["break", "--letters", "--side", "6", "-d", "cw", "--top", "1", "-q",
+                           "dnies-cfkho-lafda-emeat-zxefw-xtxas-xarmu-e"],
+         stdout=LETTERS_BROKEN,
+         stderr=b"morvalit-cli: read only the letters, as encrypt --letters writes them (36 of 43 "
+                b"characters)\n"),
     Case("break-squares-as-encrypt-writes-them", ["break", "--square", "--side", "6", "-d", "cw",
                                                   "--top", "1", "-q"],
          stdin=squares(CAT_CIPHER.encode(), 6),
