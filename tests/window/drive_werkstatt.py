@@ -1,6 +1,6 @@
 """Drives the real workshop window with xdotool at the places AT-SPI reports: closes every hole
 of the standard grille and punches them again by clicks, encrypts the sample and decrypts it
-back, reading both results through the clipboard; then opens the workshop from the main window's
+back, reading both results through the clipboard, and breaks the ciphertext; then opens the workshop from the main window's
 view menu and sees its grille and text arrive. Usage: drive_werkstatt.py PROGRAM CLI.
 Prints what it saw; exits 1 on the first wrong answer."""
 import os
@@ -92,6 +92,27 @@ def encrypt_and_decrypt(app):
     expect("plaintext decrypted back, through the clipboard", copied_text(plaintext), SAMPLE)
 
 
+def break_it(app):
+    ciphertext = subprocess.run([cli, "encrypt", "--standard", SAMPLE], capture_output=True,
+                                text=True, check=True, timeout=30).stdout.rstrip("\n")
+    keys("alt+n")
+    field = find(app, "text", "Geheimtext zum Knacken")
+    click(field)
+    keys("ctrl+a", "BackSpace")
+    subprocess.run(["xdotool", "type", "--delay", "5", ciphertext], check=True, timeout=20)
+    click(find(app, "push button", "Knacken"))
+    lists = [n for n in walk(app) if n.name == "Kandidaten" and n.getRoleName() != "label"]
+    if len(lists) != 1:
+        fail(f"{len(lists)} candidate lists")
+    candidates = lists[0]
+    if not pump_until(lambda: candidates.childCount > 0, 40):
+        fail("the break gave no candidates")
+    first = candidates.getChildAtIndex(0).name
+    if SAMPLE not in first:
+        fail(f"the first candidate is not the sample: {first!r}")
+    print("ok: the break put the sample first")
+
+
 def from_main_window(app):
     text = find(app, "text", "Dein Text").queryText()
     typed = text.getText(0, text.characterCount)
@@ -138,7 +159,7 @@ def run(arguments, title, step):
 def main():
     started = time.monotonic()
     run(["--werkstatt"], "^Morvalit Werkstatt$",
-        lambda app: (punch_by_clicks(app), encrypt_and_decrypt(app)))
+        lambda app: (punch_by_clicks(app), encrypt_and_decrypt(app), break_it(app)))
     run([], "^Morvalit$", from_main_window)
     print(f"ok: done in {time.monotonic() - started:.1f} s")
 
