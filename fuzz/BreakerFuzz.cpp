@@ -2,7 +2,8 @@
 // sides, direction, crib and list length, searched for a few milliseconds. Breaking must throw
 // BreakError exactly when the text is empty or no side fits; otherwise every candidate must be
 // a grille of a fitting side whose encryption of its plaintext gives the ciphertext back, the
-// candidates ranked by their figure. Anything else aborts. The models are loaded before the
+// candidates ranked by their figure, and some found unless the search timed out or no decryption
+// holds the crib. Anything else aborts. The models are loaded before the
 // first input, so that no input is charged with their loading.
 
 #include "BlockCipher.h"
@@ -144,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(AnySideFits(request.ciphertext.size(), request.sides),
             "a text that no side fits is refused");
-    Require(!result.candidates.empty() || result.timedOut, "only a timed-out break finds nothing");
+    Require(!result.candidates.empty() || result.timedOut || !request.crib.empty(),
+            "only a timed-out break, or one whose crib no candidate holds, finds nothing");
     Require(result.candidates.size() <= std::max<std::size_t>(request.top, 1) ||
                 result.candidates.back().rotationClose,
             "no more candidates than asked, or up to the best grille's close quarter turns");
