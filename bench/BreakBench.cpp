@@ -4,7 +4,8 @@
 // in a random direction, breaks them with the side and direction unknown, and prints how many
 // came out right first, how many right up to a quarter turn, and the median and worst times.
 // Times are wall-clock; the CPU columns add up the time of all threads, a figure that a
-// busy machine does not inflate. Finally it prints keys scored per second on one core.
+// busy machine does not inflate. Finally it prints keys scored per second on one core, scored
+// over the whole text and by the changed n-grams, and their ratio.
 //
 // With --whole 1 each text is whole words from a word start, padded to its block, as a message
 // is. With --padded 1 each text is 1 to side letters shorter than its block, the rest random
@@ -31,6 +32,7 @@
 #include "LanguageGuess.h"
 #include "LetterFolding.h"
 #include "ModelDirectory.h"
+#include "MoveScorer.h"
 #include "Permutation.h"
 #include "RandomGrille.h"
 #include "RotationJudge.h"
@@ -346,6 +348,9 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
 
 void printRow(const std::string& language, int side, const char* form, Row& row,
               const Settings& settings) {
+    if (row.cases == 0) {
+        return; // --cases 0: only the key rates
+    }
     if (settings.autoLanguage) {
         std::fprintf(stderr, "%s side %d %s: language guessed right in %d of %d cases\n",
                      language.c_str(), side, form, row.languageRight, row.cases);
@@ -361,26 +366,64 @@ void printRow(const std::string& language, int side, const char* form, Row& row,
     std::fflush(stdout);
 }
 
-void printKeyRates(const breaker::LanguageModel& model, const std::vector<int>& sides) {
-    std::printf("\nkeys scored per second on one core (one block, letters-only model):\n");
-    for (const int side : sides) {
-        const breaker::GrilleLayout layout(side, true);
-        const std::u32string cells(layout.blockSize(), U'E');
-        const breaker::KeyScorer scorer(layout, true, model, cells, U"");
+// Keys scored per second on one core for one side: each key one digit away from the last, as
+// annealing tries them, scored over the whole text (KeyScorer::cost) or by the n-grams the
+// change touches (MoveScorer), half the changes taken.
+struct KeyRate {
+    double whole = 0;
+    double changed = 0;
+};
+
+KeyRate keyRate(const breaker::LanguageModel& model, const std::u32string& letters, int side) {
+    const breaker::GrilleLayout layout(side, true);
+    const std::size_t start = static_cast<std::size_t>(side) * 7919 % (letters.size() / 2);
+    const std::u32string cells = letters.substr(start, layout.blockSize());
+    const breaker::KeyScorer scorer(layout, true, model, cells, U"");
+    const int rounds = 200000;
+    const auto timed = [&](auto&& score) {
         cipher::SplitMix64 random(7);
-        breaker::Key key(layout.orbitCount());
-        std::vector<std::uint16_t> order;
         std::uint64_t sink = 0;
-        const int rounds = 200000;
         const auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < rounds; ++i) {
-            key[random.below(key.size())] = static_cast<std::uint8_t>(random.below(4));
-            sink += scorer.cost(key, order);
+            const auto orbit = static_cast<std::size_t>(random.below(layout.orbitCount()));
+            sink += score(orbit, static_cast<std::uint8_t>(random.below(4)), random.below(2) == 0);
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        std::printf("  side %2d: %10.0f keys/s (%llu)\n", side, rounds / seconds,
-                    static_cast<unsigned long long>(sink % 10));
+        std::fprintf(stderr, "%s", sink == 1 ? " " : ""); // keeps the scoring
+        return rounds / seconds;
+    };
+    KeyRate rate;
+    breaker::Key key(layout.orbitCount());
+    std::vector<std::uint16_t> order;
+    rate.whole = timed([&](std::size_t orbit, std::uint8_t digit, bool take) {
+        const std::uint8_t old = key[orbit];
+        key[orbit] = digit;
+        const std::uint32_t cost = scorer.cost(key, order);
+        key[orbit] = take ? digit : old;
+        return cost;
+    });
+    breaker::MoveScorer moves(scorer, breaker::Key(layout.orbitCount()));
+    rate.changed = timed([&](std::size_t orbit, std::uint8_t digit, bool take) {
+        const std::uint32_t cost = moves.tryDigit(orbit, digit);
+        if (take) {
+            moves.accept();
+        }
+        return cost;
+    });
+    return rate;
+}
+
+void printKeyRates(const breaker::LanguageModel& model, const std::u32string& letters,
+                   const std::vector<int>& sides) {
+    std::printf("\nkeys scored per second on one core (one block of held-out text, "
+                "letters-only model):\n\n");
+    std::printf("| side | whole text | changed n-grams | ratio |\n|---|---|---|---|\n");
+    for (const int side : sides) {
+        const KeyRate rate = keyRate(model, letters, side);
+        std::printf("| %d | %.2f M | %.2f M | %.2f |\n", side, rate.whole / 1e6, rate.changed / 1e6,
+                    rate.changed / rate.whole);
+        std::fflush(stdout);
     }
 }
 
@@ -424,7 +467,7 @@ int main(int argc, char** argv) {
             printRow(language, side, settings.whole ? "whole" : "cut", row, settings);
         }
         if (language == settings.languages.back()) {
-            printKeyRates(*shelf.models(language, false).model, settings.sides);
+            printKeyRates(*shelf.models(language, false).model, heldOut.letters, settings.sides);
         }
     }
     return 0;

@@ -1,9 +1,11 @@
 #include "AnnealingSearch.h"
 
 #include "ModelFormat.h"
+#include "MoveScorer.h"
 #include "SplitMix64.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -41,11 +43,10 @@ public:
                 prefix_ - bestAt_ >= patience_ + bestAt_ && (!untilSeenTwice_ || agreement_ >= 2);
             done_ = agreement_ >= agreeing_ || patient;
         }
+        decided_.store(done_);
     }
-    bool done() const {
-        const std::lock_guard lock(mutex_);
-        return done_;
-    }
+    // Set once the completed prefix has decided the search; later restarts are not needed.
+    const std::atomic<bool>& decided() const { return decided_; }
     // Every result of the prefix that decided the search, or of all runs when it never did,
     // ranked per layout.
     std::vector<RankedKeys> ranked(std::size_t scorers, std::size_t keep) const {
@@ -71,13 +72,16 @@ private:
     RestartResult best_;
     unsigned agreement_ = 0;
     bool done_ = false;
+    std::atomic<bool> decided_{false};
 };
 
 // Counts the keys a restart scores into the control in batches, and looks at the stop
 // conditions once a batch.
 class KeyCounter {
 public:
-    explicit KeyCounter(SearchControl& control) : control_(control) {}
+    // decided, if given, is set once the search has decided: the restart is not needed.
+    KeyCounter(SearchControl& control, const std::atomic<bool>* decided)
+        : control_(control), decided_(decided) {}
     KeyCounter(const KeyCounter&) = delete;
     KeyCounter& operator=(const KeyCounter&) = delete;
     ~KeyCounter() { control_.addKeys(pending_); }
@@ -87,7 +91,8 @@ public:
         if (++pending_ == kKeysBetweenChecks) {
             control_.addKeys(pending_);
             pending_ = 0;
-            stopped_ = stopped_ || control_.shouldStop();
+            stopped_ = stopped_ || control_.shouldStop() ||
+                       (decided_ != nullptr && decided_->load(std::memory_order_relaxed));
         }
         return !stopped_;
     }
@@ -98,33 +103,36 @@ private:
     static constexpr std::uint64_t kKeysBetweenChecks = 1024;
 
     SearchControl& control_;
+    const std::atomic<bool>* decided_;
     std::uint64_t pending_ = 0;
     bool stopped_ = false;
 };
 
 // Takes every single-digit change that lowers the cost until none does, or the search stops.
-void descend(const KeyScorer& scorer, Key& key, std::uint32_t& cost,
-             std::vector<std::uint16_t>& order, KeyCounter& counter) {
+void descend(MoveScorer& moves, KeyCounter& counter) {
     bool improved = true;
     while (improved && !counter.stopped()) {
         improved = false;
-        for (auto& digit : key) {
-            const std::uint8_t original = digit;
+        for (std::size_t orbit = 0; orbit < moves.key().size(); ++orbit) {
+            const std::uint8_t original = moves.key()[orbit];
             std::uint8_t bestDigit = original;
+            std::uint32_t bestCost = moves.cost();
             for (std::uint8_t other = 0; other < 4 && !counter.stopped(); ++other) {
                 if (other == original) {
                     continue;
                 }
-                digit = other;
-                const std::uint32_t tried = scorer.cost(key, order);
+                const std::uint32_t tried = moves.tryDigit(orbit, other);
                 counter.count();
-                if (tried < cost) {
-                    cost = tried;
+                if (tried < bestCost) {
+                    bestCost = tried;
                     bestDigit = other;
-                    improved = true;
                 }
             }
-            digit = bestDigit;
+            if (bestDigit != original) {
+                moves.tryDigit(orbit, bestDigit);
+                moves.accept();
+                improved = true;
+            }
         }
     }
 }
@@ -137,39 +145,38 @@ double unit(cipher::SplitMix64& random) {
 } // namespace
 
 ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& control,
-                                   const AnnealingSettings& settings, std::uint64_t number) {
+                                   const AnnealingSettings& settings, std::uint64_t number,
+                                   const std::atomic<bool>* decided) {
     cipher::SplitMix64 random(settings.seed + number * 0x9E3779B97F4A7C15ULL);
     const auto orbits = static_cast<std::uint32_t>(scorer.layout().orbitCount());
-    std::vector<std::uint16_t> order;
-    Key key(orbits);
-    for (auto& digit : key) {
+    Key start(orbits);
+    for (auto& digit : start) {
         digit = static_cast<std::uint8_t>(random.below(4));
     }
-    std::uint32_t cost = scorer.cost(key, order);
-    ScoredKey best{cost, key};
+    MoveScorer moves(scorer, std::move(start));
+    ScoredKey best{moves.cost(), moves.key()};
     const std::uint64_t steps = std::uint64_t{settings.stepsPerOrbit} * orbits;
     const double startTemperature = settings.startTemperatureBits * langmodel::kCostScale;
-    KeyCounter counter(control);
+    KeyCounter counter(control, decided);
     for (std::uint64_t step = 0; step < steps && !counter.stopped(); ++step) {
         const double temperature =
             startTemperature * (1.0 - static_cast<double>(step) / static_cast<double>(steps));
         const auto orbit = static_cast<std::size_t>(random.below(orbits));
-        const std::uint8_t old = key[orbit];
-        key[orbit] = static_cast<std::uint8_t>((old + 1 + random.below(3)) & 3);
-        const std::uint32_t tried = scorer.cost(key, order);
+        const std::uint8_t old = moves.key()[orbit];
+        const auto digit = static_cast<std::uint8_t>((old + 1 + random.below(3)) & 3);
+        const std::uint32_t tried = moves.tryDigit(orbit, digit);
         counter.count();
-        const double delta = static_cast<double>(tried) - static_cast<double>(cost);
+        const double delta = static_cast<double>(tried) - static_cast<double>(moves.cost());
         if (delta <= 0 || (temperature > 0 && unit(random) < std::exp(-delta / temperature))) {
-            cost = tried;
-            if (cost < best.cost) {
-                best = {cost, key};
+            moves.accept();
+            if (moves.cost() < best.cost) {
+                best = {moves.cost(), moves.key()};
             }
-        } else {
-            key[orbit] = old;
         }
     }
-    descend(scorer, best.key, best.cost, order, counter);
-    return best;
+    MoveScorer polished(scorer, std::move(best.key));
+    descend(polished, counter);
+    return {polished.cost(), polished.key()};
 }
 
 std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>& scorers,
@@ -185,16 +192,18 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
     RestartLedger ledger(settings.agreeing, patience, settings.untilSeenTwice, maxRestarts);
     std::atomic<std::uint64_t> next{0};
     control.runWorkers(threads, [&](unsigned) {
-        while (!ledger.done() && !control.shouldStop()) {
+        while (!ledger.decided() && !control.shouldStop()) {
             const std::uint64_t number = next.fetch_add(1);
             if (number >= maxRestarts) {
                 break;
             }
             const std::size_t which = number % scorers.size();
             const KeyScorer& scorer = *scorers[which];
-            ScoredKey scored = restart(scorer, control, settings, number);
+            ScoredKey scored = restart(scorer, control, settings, number, &ledger.decided());
             const double bits = LanguageModel::bitsPerSymbol(scored.cost, scorer.plainLength());
-            control.offer(bits, [&] { return scorer.plaintext(scored.key); });
+            if (!ledger.decided()) {
+                control.offer(bits, [&] { return scorer.plaintext(scored.key); });
+            }
             ledger.record(number, {which, std::move(scored), bits});
             control.addDone(1);
         }

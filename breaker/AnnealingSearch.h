@@ -4,7 +4,8 @@
 // one orbit another digit, i.e. moves its four holes to the next places of the orbit. A move
 // that lowers the cost is taken; one that raises it by delta with probability exp(-delta/T),
 // T falling linearly from the starting temperature to zero. A greedy pass over every single
-// change ends the restart at a local minimum.
+// change ends the restart at a local minimum. A move is scored by the n-grams it changes
+// (MoveScorer).
 //
 // Restart r draws from SplitMix64(seed + r * golden ratio), whichever thread runs it, and the
 // stop rule looks only at restarts 0..R in order: the search ends after the first R at which
@@ -14,13 +15,15 @@
 // text and differ in the padding). With `untilSeenTwice` (a search given time) patience ends
 // it only once a second restart returned the cheapest key: a key found once is a guess. So a
 // seed gives the same result on any number of threads, unless the time limit or an interrupt
-// ends it first.
+// ends it first. Restarts still running when the search has decided stop there: they come
+// after R and are not counted.
 #pragma once
 
 #include "KeyScorer.h"
 #include "RankedKeys.h"
 #include "SearchControl.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace breaker {
@@ -48,9 +51,11 @@ public:
                                        SearchControl& control, unsigned threads, std::size_t keep,
                                        const AnnealingSettings& settings);
 
-    // One restart, returning its final key and cost.
+    // One restart, returning its final key and cost. It ends early, with the best key so far,
+    // when the search stops or decided (if given) is set.
     static ScoredKey restart(const KeyScorer& scorer, SearchControl& control,
-                             const AnnealingSettings& settings, std::uint64_t number);
+                             const AnnealingSettings& settings, std::uint64_t number,
+                             const std::atomic<bool>* decided = nullptr);
 };
 
 } // namespace breaker

@@ -16,6 +16,7 @@ GrilleLayout::GrilleLayout(int side, bool clockwise) : side_(side), clockwise_(c
     const std::size_t rows = n / 2;
     const std::size_t columns = (n + 1) / 2;
     orbitCount_ = rows * columns;
+    orbitCells_.resize(orbitCount_);
     for (std::size_t r = 0; r < rows; ++r) {
         for (std::size_t c = 0; c < columns; ++c) {
             std::size_t row = r;
@@ -23,6 +24,7 @@ GrilleLayout::GrilleLayout(int side, bool clockwise) : side_(side), clockwise_(c
             for (std::uint8_t turns = 0; turns < 4; ++turns) {
                 orbitOf_[row * n + column] = static_cast<std::uint16_t>(r * columns + c);
                 turnsOf_[row * n + column] = turns;
+                orbitCells_[r * columns + c][turns] = static_cast<std::uint16_t>(row * n + column);
                 const std::size_t next = n - 1 - row; // clockwise: (row, col) -> (col, n-1-row)
                 row = column;
                 column = next;

@@ -28,8 +28,16 @@ public:
     // Characters a block gives: side², less one when an odd side's centre is closed.
     std::size_t readLength(bool centreOpen) const;
 
-    // Cell indices (row * side + column) in the order the key reads them.
+    // Cell indices (row * side + column) in the order the key reads them: position by
+    // position, each position's holes row by row (the open centre among position 0's).
     void readingOrder(const Key& key, bool centreOpen, std::vector<std::uint16_t>& order) const;
+
+    // The four cells of an orbit, in the order of the clockwise quarter turn.
+    const std::array<std::uint16_t, 4>& orbitCells(std::size_t orbit) const {
+        return orbitCells_[orbit];
+    }
+    // The position (0..3) in which a cell is read when its orbit's digit is given.
+    std::size_t positionOf(std::size_t cell, std::uint8_t digit) const;
 
     // For blocks of at most 64 cells: the cells an orbit's hole reads, as bit sets (bit i =
     // cell i), indexed [digit][position]. The open centre is centreCell(), read first.
@@ -44,14 +52,12 @@ public:
     static Key turned(const Key& key, int quarterTurns);
 
 private:
-    // The position (0..3) in which a cell is read when its orbit's digit is given.
-    std::size_t positionOf(std::size_t cell, std::uint8_t digit) const;
-
     int side_;
     bool clockwise_;
     std::size_t orbitCount_ = 0;
     std::vector<std::uint16_t> orbitOf_; // per cell; the centre has orbitCount_
     std::vector<std::uint8_t> turnsOf_;  // per cell: clockwise turns from its orbit's first cell
+    std::vector<std::array<std::uint16_t, 4>> orbitCells_;
 };
 
 } // namespace breaker

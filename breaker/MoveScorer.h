@@ -1,0 +1,68 @@
+// One key of a KeyScorer's layout with its reading order and cost, for a search that changes one
+// orbit's digit at a time. A change moves the orbit's four cells: each position loses one of
+// them and gains another, and the cells between shift by one place while keeping their order.
+// So only the n-grams around those eight places differ, and tryDigit() scores those alone
+// (the crib, if any, is looked for in the whole decryption). Its cost is always the one
+// KeyScorer::cost gives the changed key.
+#pragma once
+
+#include "KeyScorer.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace breaker {
+
+class MoveScorer {
+public:
+    MoveScorer(const KeyScorer& scorer, Key key);
+
+    const Key& key() const { return key_; }
+    std::uint32_t cost() const { return cost_; }
+
+    // The cost of the key with the orbit given the digit; that change is held until accept()
+    // takes it or the next tryDigit() replaces it.
+    std::uint32_t tryDigit(std::size_t orbit, std::uint8_t digit);
+    // Takes the change last tried.
+    void accept();
+
+private:
+    // Where one position's segment of the reading order lost and gained a cell.
+    struct Edit {
+        std::size_t removed = 0;  // the lost cell's place in the current order
+        std::size_t inserted = 0; // the gained cell's place in the tried order
+    };
+
+    void moveCell(std::size_t position, std::uint16_t leaving, std::uint16_t arriving);
+    std::size_t candidateResidues(std::array<std::size_t, 64>& residues) const;
+    std::int64_t changedCost(const std::array<std::size_t, 64>& residues, std::size_t count) const;
+
+    std::size_t segmentOf(std::size_t place) const;
+    std::size_t toText(std::size_t place) const;
+    std::size_t triedPlaceInCurrent(std::size_t place) const;
+    std::size_t currentPlaceInTried(std::size_t place) const;
+    bool isEdit(std::size_t residue, bool tried) const;
+    bool windowChanged(std::size_t end, bool tried) const;
+    std::uint32_t windowCost(std::size_t end, bool tried) const;
+
+    const KeyScorer& scorer_;
+    const GrilleLayout& layout_;
+    Key key_;
+    std::uint32_t cost_ = 0;
+    std::uint32_t cribCost_ = 0; // the crib's part of cost_
+    std::size_t length_;         // characters a block reads
+    std::size_t open_;           // 1 when the centre is open
+    std::size_t segment_;        // cells a position reads, besides the open centre
+    std::vector<std::uint16_t> order_;
+    std::vector<std::uint16_t> tried_;
+    std::array<Edit, 4> edits_{};
+    std::size_t triedOrbit_ = 0;
+    std::uint8_t triedDigit_ = 0;
+    std::uint32_t triedCost_ = 0;
+    std::uint32_t triedCribCost_ = 0;
+    bool pending_ = false;
+    std::vector<std::uint16_t> scratch_;
+};
+
+} // namespace breaker
