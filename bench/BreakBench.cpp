@@ -164,9 +164,10 @@ struct Row {
     int languageRight = 0;          // with --auto: cases whose language was guessed right
 };
 
-double processCpuSeconds() {
+// CPU seconds of the process (all threads) or of the calling thread.
+double cpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -323,7 +324,7 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
     request.seed = seed;
     request.timeLimitSeconds = 60;
     const auto begin = std::chrono::steady_clock::now();
-    const double cpuBegin = processCpuSeconds();
+    const double cpuBegin = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const std::string used =
         settings.autoLanguage ? models.shelf.guess(request.ciphertext, spaced) : models.language;
     row.languageRight += used == models.language ? 1 : 0;
@@ -331,7 +332,7 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
     request.model = loaded.model.get();
     request.judge = loaded.judge.get();
     const breaker::BreakResult result = breaker::Breaker::run(request);
-    row.cpuSeconds.push_back(processCpuSeconds() - cpuBegin);
+    row.cpuSeconds.push_back(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin);
     row.seconds.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     ++row.cases;
@@ -366,8 +367,8 @@ void printRow(const std::string& language, int side, const char* form, Row& row,
     std::fflush(stdout);
 }
 
-// Keys scored per second on one core for one side: each key one digit away from the last, as
-// annealing tries them, scored over the whole text (KeyScorer::cost) or by the n-grams the
+// Keys scored per second of the thread's CPU time for one side: each key one digit away from the
+// last, as annealing tries them, scored over the whole text (KeyScorer::cost) or by the n-grams the
 // change touches (MoveScorer), half the changes taken.
 struct KeyRate {
     double whole = 0;
@@ -383,13 +384,12 @@ KeyRate keyRate(const breaker::LanguageModel& model, const std::u32string& lette
     const auto timed = [&](auto&& score) {
         cipher::SplitMix64 random(7);
         std::uint64_t sink = 0;
-        const auto begin = std::chrono::steady_clock::now();
+        const double begin = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         for (int i = 0; i < rounds; ++i) {
             const auto orbit = static_cast<std::size_t>(random.below(layout.orbitCount()));
             sink += score(orbit, static_cast<std::uint8_t>(random.below(4)), random.below(2) == 0);
         }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double seconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - begin;
         std::fprintf(stderr, "%s", sink == 1 ? " " : ""); // keeps the scoring
         return rounds / seconds;
     };

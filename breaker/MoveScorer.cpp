@@ -1,22 +1,39 @@
 #include "MoveScorer.h"
 
+#include "ModelFormat.h"
+
 #include <algorithm>
 
 namespace breaker {
 namespace {
 
 // A window of the text is the n-gram that ends at one character: the five characters up to it,
-// or at the text's start the ones from the start. A window touches a place when it would change
-// if the character there moved: it holds the place or ends up to kReach characters after it.
-constexpr std::size_t kWindow = 5;
-constexpr std::size_t kReach = kWindow;
+// or at the text's start the ones from the start.
+constexpr std::size_t kWindow = langmodel::kMaxOrder;
+
+// Marks on a block's text places while a change is tried.
+constexpr std::uint8_t kLeft = 1;    // a moved cell's place in the current text
+constexpr std::uint8_t kEntered = 2; // a moved cell's place in the tried text
+
+// The first place of a sorted range whose cell is not below value; without branches, as the
+// comparisons are not predictable.
+std::size_t lowerBound(const std::uint16_t* begin, std::size_t count, std::uint16_t value) {
+    const std::uint16_t* base = begin;
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        base = base[half] < value ? base + half : base;
+        count -= half;
+    }
+    return static_cast<std::size_t>(base - begin) + (*base < value ? 1 : 0);
+}
 
 } // namespace
 
 MoveScorer::MoveScorer(const KeyScorer& scorer, Key key)
     : scorer_(scorer), layout_(scorer.layout()), key_(std::move(key)),
       length_(layout_.readLength(scorer.centreOpen())),
-      open_(layout_.hasCentre() && scorer.centreOpen() ? 1 : 0), segment_(layout_.orbitCount()) {
+      open_(layout_.hasCentre() && scorer.centreOpen() ? 1 : 0), segment_(layout_.orbitCount()),
+      backwards_(scorer.backwards()), marks_(length_, 0) {
     cost_ = scorer_.cost(key_, order_);
     cribCost_ = scorer_.cribPenalty(order_);
 }
@@ -39,18 +56,23 @@ std::uint32_t MoveScorer::tryDigit(std::size_t orbit, std::uint8_t digit) {
     for (std::size_t position = 0; position < 4; ++position) {
         moveCell(position, leaving[position], arriving[position]);
     }
-    std::array<std::size_t, 64> residues{};
-    const std::size_t count = candidateResidues(residues);
-    if (2 * count >= length_) {
-        // a small block: nearly every window changes, so the whole text is as quick
+    triedCribCost_ = scorer_.hasCrib() ? scorer_.cribPenalty(tried_) : 0;
+    if (length_ < kSmallBlock) {
+        // nearly every window of a small block changes: the whole text is as quick
         key_[orbit] = digit;
         triedCost_ = scorer_.cost(key_, scratch_);
         key_[orbit] = current;
-        triedCribCost_ = scorer_.hasCrib() ? scorer_.cribPenalty(tried_) : 0;
         return triedCost_;
     }
-    const std::int64_t text = std::int64_t{cost_ - cribCost_} + changedCost(residues, count);
-    triedCribCost_ = scorer_.hasCrib() ? scorer_.cribPenalty(tried_) : 0;
+    for (const Edit& edit : edits_) {
+        marks_[edit.left] |= kLeft;
+        marks_[edit.entered] |= kEntered;
+    }
+    const std::int64_t text = std::int64_t{cost_ - cribCost_} + changedCost();
+    for (const Edit& edit : edits_) {
+        marks_[edit.left] = 0;
+        marks_[edit.entered] = 0;
+    }
     triedCost_ = static_cast<std::uint32_t>(text) + triedCribCost_;
     return triedCost_;
 }
@@ -66,145 +88,229 @@ void MoveScorer::accept() {
     pending_ = false;
 }
 
-// Within a position's holes (row by row), the leaving cell goes and the arriving one takes its
-// place in row order; the cells between shift by one.
+// Within a position's holes (row by row, the open centre among position 0's), the leaving
+// cell goes and the arriving one takes its place in row order; the cells between shift by one
+// place. Records the edit in text places.
 void MoveScorer::moveCell(std::size_t position, std::uint16_t leaving, std::uint16_t arriving) {
-    // the open centre is read among position 0's holes
     const std::size_t first = position == 0 ? 0 : open_ + position * segment_;
-    const auto begin = tried_.begin() + static_cast<std::ptrdiff_t>(first);
-    const auto end =
-        tried_.begin() + static_cast<std::ptrdiff_t>(open_ + (position + 1) * segment_);
-    const auto from = std::lower_bound(begin, end, leaving);
-    const auto to = std::lower_bound(begin, end, arriving);
-    Edit& edit = edits_[position];
-    edit.removed = static_cast<std::size_t>(from - tried_.begin());
+    const std::size_t count = open_ + (position + 1) * segment_ - first;
+    std::uint16_t* begin = tried_.data() + first;
+    const std::size_t from = lowerBound(begin, count, leaving);
+    const std::size_t to = lowerBound(begin, count, arriving);
+    std::size_t inserted = to;
     if (to <= from) {
-        std::copy_backward(to, from, from + 1);
-        *to = arriving;
-        edit.inserted = static_cast<std::size_t>(to - tried_.begin());
+        std::copy_backward(begin + to, begin + from, begin + from + 1);
     } else {
-        std::copy(from + 1, to, from);
-        *(to - 1) = arriving;
-        edit.inserted = static_cast<std::size_t>(to - 1 - tried_.begin());
+        std::copy(begin + from + 1, begin + to, begin + from);
+        inserted = to - 1;
     }
+    begin[inserted] = arriving;
+    Edit& edit = edits_[position];
+    edit.left = toText(first + from);
+    edit.entered = toText(first + inserted);
+    // the cells between: tried place + toCurrent = current place, and the reverse
+    const std::size_t low = std::min(from, inserted) + first;
+    const std::size_t high = std::max(from, inserted) + first;
+    const int step = from < inserted ? 1 : -1;
+    edit.shiftLow = backwards_ ? toText(high) : low;
+    edit.shiftHigh = backwards_ ? toText(low) : high;
+    edit.toCurrent = backwards_ ? -step : step;
 }
 
-// The places of a block (in reading order) whose windows may differ: up to one before and
-// kReach after each lost or gained cell, in the text's direction.
-std::size_t MoveScorer::candidateResidues(std::array<std::size_t, 64>& residues) const {
+// Where the cell at a text place of one text (not a moved cell's) stands in the other text.
+// Between a position's lost and gained cell the cells shift by one place; the lost cell's
+// place itself belongs to the tried text's range, the gained cell's to the current's.
+std::size_t MoveScorer::inOther(std::size_t residue, bool tried) const {
+    std::ptrdiff_t shift = 0;
+    for (const Edit& edit : edits_) {
+        if (residue >= edit.shiftLow && residue <= edit.shiftHigh) {
+            shift += tried ? edit.toCurrent : -edit.toCurrent;
+        }
+    }
+    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(residue) + shift);
+}
+
+// The runs of text places at which a window may end that differs: a moved cell's place and the
+// kWindow - 1 after it, in both texts (a cell between moves by at most one place), merged.
+std::size_t MoveScorer::changedRuns(std::array<Run, 16>& runs) const {
     std::size_t count = 0;
     for (const Edit& edit : edits_) {
-        for (const std::size_t place : {edit.removed, edit.inserted}) {
-            const std::size_t residue = toText(place);
-            for (std::size_t k = 0; k <= kReach + 1; ++k) {
-                residues[count++] = (residue + length_ - 1 + k) % length_;
+        for (const std::size_t place : {edit.left, edit.entered}) {
+            const std::size_t high = place + kWindow - 1;
+            if (high >= length_) {
+                runs[count++] = {place, length_ - 1};
+                runs[count++] = {0, high - length_};
+            } else {
+                runs[count++] = {place, high};
             }
         }
     }
-    std::sort(residues.begin(), residues.begin() + static_cast<std::ptrdiff_t>(count));
-    return static_cast<std::size_t>(
-        std::unique(residues.begin(), residues.begin() + static_cast<std::ptrdiff_t>(count)) -
-        residues.begin());
+    std::sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const Run& a, const Run& b) { return a.low < b.low; });
+    std::size_t merged = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (merged > 0 && runs[i].low <= runs[merged - 1].high + 1) {
+            runs[merged - 1].high = std::max(runs[merged - 1].high, runs[i].high);
+        } else {
+            runs[merged++] = runs[i];
+        }
+    }
+    return merged;
 }
 
 // The tried text's cost less the current one's: windows that changed, added on the tried side
 // and taken away on the current side. Every block has the same changed places, except that the
-// first block's first windows have no block before them.
-std::int64_t MoveScorer::changedCost(const std::array<std::size_t, 64>& residues,
-                                     std::size_t count) const {
-    const std::size_t blocks = scorer_.blocks();
-    std::int64_t delta = 0;
+// first block's first windows have no block before them. The windows' table entries are
+// gathered first and read together, so that their cache misses overlap.
+std::int64_t MoveScorer::changedCost() {
+    constexpr int spaced = langmodel::symbolCount(true);
+    constexpr int letters = langmodel::symbolCount(false);
+    std::array<Run, 16> runs{};
+    const std::size_t count = changedRuns(runs);
+    for (auto& entries : entries_) {
+        entries.clear();
+    }
+    const bool withSpaces = scorer_.model().withSpaces();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t residue = residues[i];
         for (const bool tried : {true, false}) {
-            const std::int64_t sign = tried ? 1 : -1;
-            const bool first = windowChanged(residue, tried);
-            const bool later =
-                blocks > 1 &&
-                (residue >= kWindow - 1 ? first : windowChanged(length_ + residue, tried));
-            if (first) {
-                delta += sign * windowCost(residue, tried);
-            }
-            for (std::size_t block = 1; later && block < blocks; ++block) {
-                delta += sign * windowCost(block * length_ + residue, tried);
+            if (withSpaces) {
+                backwards_ ? gatherRun<spaced, true>(runs[i], tried)
+                           : gatherRun<spaced, false>(runs[i], tried);
+            } else {
+                backwards_ ? gatherRun<letters, true>(runs[i], tried)
+                           : gatherRun<letters, false>(runs[i], tried);
             }
         }
+    }
+    std::int64_t delta = 0;
+    for (const std::uint8_t* entry : entries_[1]) {
+        delta += *entry;
+    }
+    for (const std::uint8_t* entry : entries_[0]) {
+        delta -= *entry;
     }
     return delta;
 }
 
-std::size_t MoveScorer::segmentOf(std::size_t place) const {
-    return place < open_ + segment_ ? 0 : (place - open_) / segment_;
+// Gathers the table entries of the changed windows ending in a run of text places of one text,
+// in every block. One pass over the first block slides the window's n-gram index along the run
+// and tells which windows changed: those holding a moved cell's place, or whose cells do not
+// stand side by side in the other text (at the text's start: not from its start).
+template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run, bool tried) {
+    constexpr auto s = static_cast<std::size_t>(Symbols);
+    constexpr std::size_t context = langmodel::tableSize(Symbols, kWindow - 1);
+    const std::uint8_t moved = tried ? kEntered : kLeft;
+    const std::size_t blocks = scorer_.blocks();
+    const std::uint16_t* order = (tried ? tried_ : order_).data();
+    const std::uint8_t* symbols = scorer_.symbols().data();
+    const std::size_t blockSize = layout_.blockSize();
+    const auto symbolAt = [&](std::size_t block, std::size_t residue) {
+        const std::size_t stored = Backwards ? blocks - 1 - block : block;
+        return symbols[stored * blockSize + order[Backwards ? length_ - 1 - residue : residue]];
+    };
+    const LanguageModel& model = scorer_.model();
+    std::vector<const std::uint8_t*>& entries = entries_[tried ? 1 : 0];
+    std::array<bool, 64> changed{};
+    std::array<std::size_t, 8> other{}; // the last places' places in the other text
+    std::size_t index = 0;
+    std::size_t lastMoved = 0;
+    bool anyMoved = false;
+    for (std::size_t at = run.low >= kWindow - 1 ? run.low - (kWindow - 1) : 0; at <= run.high;
+         ++at) {
+        const bool isMoved = (marks_[at] & moved) != 0;
+        lastMoved = isMoved ? at : lastMoved;
+        anyMoved = anyMoved || isMoved;
+        other[at & 7] = isMoved ? 0 : inOther(at, tried);
+        const std::uint8_t symbol = symbolAt(0, at);
+        index = at < kWindow - 1 ? index * s + symbol : (index % context) * s + symbol;
+        if (at < run.low) {
+            continue;
+        }
+        bool differs = false;
+        if (at < kWindow - 1) { // the text's start, scored by the lower orders
+            differs = anyMoved || other[at & 7] != at || other[0] != 0;
+        } else {
+            differs = (anyMoved && lastMoved + kWindow - 1 >= at) ||
+                      other[at & 7] - other[(at - (kWindow - 1)) & 7] != kWindow - 1;
+        }
+        changed[at - run.low] = differs;
+        if (differs) {
+            entries.push_back(model.table(static_cast<int>(std::min(at + 1, kWindow))) + index);
+        }
+    }
+    if (blocks > 1) {
+        gatherLaterBlocks<Symbols, Backwards>(run, tried, changed);
+    }
+}
+
+// The same for the blocks after the first: a window ends as in the first block, except that the
+// first places' windows reach back into the block before.
+template <int Symbols, bool Backwards>
+void MoveScorer::gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 64>& changed) {
+    constexpr auto s = static_cast<std::size_t>(Symbols);
+    constexpr std::size_t context = langmodel::tableSize(Symbols, kWindow - 1);
+    bool any = false;
+    for (std::size_t end = run.low; end <= run.high; ++end) {
+        if (end < kWindow - 1) {
+            changed[end - run.low] = windowChanged(end, tried);
+        }
+        any = any || changed[end - run.low];
+    }
+    const std::size_t blocks = scorer_.blocks();
+    const std::uint16_t* order = (tried ? tried_ : order_).data();
+    const std::uint8_t* symbols = scorer_.symbols().data();
+    const std::size_t blockSize = layout_.blockSize();
+    const std::uint8_t* top = scorer_.model().table(langmodel::kMaxOrder);
+    std::vector<const std::uint8_t*>& entries = entries_[tried ? 1 : 0];
+    for (std::size_t block = 1; any && block < blocks; ++block) {
+        // from the first window's first place, in the block before when it wraps
+        std::size_t residue = run.low + length_ - (kWindow - 1);
+        std::size_t at = block - 1;
+        if (residue >= length_) {
+            residue -= length_;
+            at = block;
+        }
+        std::size_t index = 0;
+        for (std::size_t k = 0; k < run.high - run.low + kWindow; ++k) {
+            const std::size_t stored = Backwards ? blocks - 1 - at : at;
+            index =
+                (index % context) * s +
+                symbols[stored * blockSize + order[Backwards ? length_ - 1 - residue : residue]];
+            if (k >= kWindow - 1 && changed[k - (kWindow - 1)]) {
+                entries.push_back(top + index);
+            }
+            if (++residue == length_) {
+                residue = 0;
+                ++at;
+            }
+        }
+    }
 }
 
 // Places of the reading order and of the text read are the same, or mirrored backwards.
 std::size_t MoveScorer::toText(std::size_t place) const {
-    return scorer_.backwards() ? length_ - 1 - place : place;
+    return backwards_ ? length_ - 1 - place : place;
 }
 
-// Where the cell at a place of the tried order (not a moved one) stands in the current order.
-std::size_t MoveScorer::triedPlaceInCurrent(std::size_t place) const {
-    const Edit& edit = edits_[segmentOf(place)];
-    if (edit.removed < edit.inserted && place >= edit.removed && place < edit.inserted) {
-        return place + 1;
-    }
-    if (edit.removed > edit.inserted && place > edit.inserted && place <= edit.removed) {
-        return place - 1;
-    }
-    return place;
-}
-
-// Where the cell at a place of the current order (not a moved one) stands in the tried order.
-std::size_t MoveScorer::currentPlaceInTried(std::size_t place) const {
-    const Edit& edit = edits_[segmentOf(place)];
-    if (edit.removed < edit.inserted && place > edit.removed && place <= edit.inserted) {
-        return place - 1;
-    }
-    if (edit.removed > edit.inserted && place >= edit.inserted && place < edit.removed) {
-        return place + 1;
-    }
-    return place;
-}
-
-bool MoveScorer::isEdit(std::size_t residue, bool tried) const {
-    return std::any_of(edits_.begin(), edits_.end(), [&](const Edit& edit) {
-        return toText(tried ? edit.inserted : edit.removed) == residue;
-    });
-}
-
-// Whether the window ending at a character of the whole text (tried or current) is not also a
-// window of the other text: it holds a moved cell, or its cells do not stand side by side
-// there, or it starts the text and the other text starts otherwise.
+// Whether the window ending at one of a later block's first text places, reaching back into
+// the block before, in the tried or the current text is not also a window of the other text.
 bool MoveScorer::windowChanged(std::size_t end, bool tried) const {
-    const std::size_t first = end >= kWindow - 1 ? end - (kWindow - 1) : 0;
-    for (std::size_t at = first; at <= end; ++at) {
-        if (isEdit(at % length_, tried)) {
+    const std::uint8_t moved = tried ? kEntered : kLeft;
+    std::size_t residue = end;
+    for (std::size_t k = 0;; ++k) {
+        if ((marks_[residue] & moved) != 0) {
             return true;
         }
+        if (k + 1 == kWindow) {
+            break;
+        }
+        residue = residue == 0 ? length_ - 1 : residue - 1;
     }
-    const auto inOther = [&](std::size_t at) {
-        const std::size_t place = toText(at % length_);
-        const std::size_t other = tried ? triedPlaceInCurrent(place) : currentPlaceInTried(place);
-        return at - at % length_ + toText(other);
-    };
-    const std::size_t otherFirst = inOther(first);
-    return inOther(end) - otherFirst != end - first || (end < kWindow - 1 && otherFirst != 0);
-}
-
-std::uint32_t MoveScorer::windowCost(std::size_t end, bool tried) const {
-    const std::vector<std::uint16_t>& order = tried ? tried_ : order_;
-    const std::vector<std::uint8_t>& symbols = scorer_.symbols();
-    const std::size_t blocks = scorer_.blocks();
-    const std::size_t blockSize = layout_.blockSize();
-    const auto symbolCount = static_cast<std::size_t>(scorer_.model().symbols());
-    const std::size_t first = end >= kWindow - 1 ? end - (kWindow - 1) : 0;
-    std::size_t index = 0;
-    for (std::size_t at = first; at <= end; ++at) {
-        const std::size_t block = at / length_;
-        const std::size_t stored = scorer_.backwards() ? blocks - 1 - block : block;
-        index = index * symbolCount + symbols[stored * blockSize + order[toText(at % length_)]];
-    }
-    return scorer_.model().cost(static_cast<int>(end - first + 1), index);
+    // residue is now the window's first place, in the block before
+    const auto otherFirst =
+        static_cast<std::ptrdiff_t>(inOther(residue, tried)) - static_cast<std::ptrdiff_t>(length_);
+    const auto otherEnd = static_cast<std::ptrdiff_t>(inOther(end, tried));
+    return otherEnd - otherFirst != static_cast<std::ptrdiff_t>(kWindow) - 1;
 }
 
 } // namespace breaker

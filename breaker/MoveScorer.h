@@ -28,23 +28,34 @@ public:
     void accept();
 
 private:
-    // Where one position's segment of the reading order lost and gained a cell.
+    // What one position's segment of the reading order lost and gained, in text places (the
+    // reading order's places, mirrored when the text is read backwards).
     struct Edit {
-        std::size_t removed = 0;  // the lost cell's place in the current order
-        std::size_t inserted = 0; // the gained cell's place in the tried order
+        std::size_t left = 0;    // the lost cell's place in the current text
+        std::size_t entered = 0; // the gained cell's place in the tried text
+        // the cells between (places shiftLow..shiftHigh) stand toCurrent places further on in
+        // the current text than in the tried one
+        std::size_t shiftLow = 0;
+        std::size_t shiftHigh = 0;
+        std::ptrdiff_t toCurrent = 0;
+    };
+    struct Run {
+        std::size_t low = 0;
+        std::size_t high = 0;
     };
 
-    void moveCell(std::size_t position, std::uint16_t leaving, std::uint16_t arriving);
-    std::size_t candidateResidues(std::array<std::size_t, 64>& residues) const;
-    std::int64_t changedCost(const std::array<std::size_t, 64>& residues, std::size_t count) const;
+    // Blocks shorter than this are scored whole.
+    static constexpr std::size_t kSmallBlock = 100;
 
-    std::size_t segmentOf(std::size_t place) const;
+    void moveCell(std::size_t position, std::uint16_t leaving, std::uint16_t arriving);
+    std::size_t changedRuns(std::array<Run, 16>& runs) const;
+    std::int64_t changedCost();
+    template <int Symbols, bool Backwards> void gatherRun(const Run& run, bool tried);
     std::size_t toText(std::size_t place) const;
-    std::size_t triedPlaceInCurrent(std::size_t place) const;
-    std::size_t currentPlaceInTried(std::size_t place) const;
-    bool isEdit(std::size_t residue, bool tried) const;
+    std::size_t inOther(std::size_t residue, bool tried) const;
+    template <int Symbols, bool Backwards>
+    void gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 64>& changed);
     bool windowChanged(std::size_t end, bool tried) const;
-    std::uint32_t windowCost(std::size_t end, bool tried) const;
 
     const KeyScorer& scorer_;
     const GrilleLayout& layout_;
@@ -54,6 +65,9 @@ private:
     std::size_t length_;         // characters a block reads
     std::size_t open_;           // 1 when the centre is open
     std::size_t segment_;        // cells a position reads, besides the open centre
+    bool backwards_;
+    std::vector<std::uint8_t> marks_; // per text place, while a change is tried
+    std::array<std::vector<const std::uint8_t*>, 2> entries_; // of changed windows: current, tried
     std::vector<std::uint16_t> order_;
     std::vector<std::uint16_t> tried_;
     std::array<Edit, 4> edits_{};
