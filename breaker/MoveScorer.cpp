@@ -11,9 +11,14 @@ namespace {
 // or at the text's start the ones from the start.
 constexpr std::size_t kWindow = langmodel::kMaxOrder;
 
-// Marks on a block's text places while a change is tried.
-constexpr std::uint8_t kLeft = 1;    // a moved cell's place in the current text
-constexpr std::uint8_t kEntered = 2; // a moved cell's place in the tried text
+// Marks on a block's text places while a change is tried. A window of one text without moved
+// cells changed when a moved cell stands between two of its cells in the other text: it then
+// holds that cell's neighbours, which stand side by side, the gap between them before the
+// gap mark.
+constexpr std::uint8_t kLeft = 1;       // a moved cell's place in the current text
+constexpr std::uint8_t kEntered = 2;    // a moved cell's place in the tried text
+constexpr std::uint8_t kTriedGap = 4;   // where a lost cell was, in the tried text
+constexpr std::uint8_t kCurrentGap = 8; // where a gained cell comes, in the current text
 
 // The first place of a sorted range whose cell is not below value; without branches, as the
 // comparisons are not predictable.
@@ -64,14 +69,12 @@ std::uint32_t MoveScorer::tryDigit(std::size_t orbit, std::uint8_t digit) {
         key_[orbit] = current;
         return triedCost_;
     }
-    for (const Edit& edit : edits_) {
-        marks_[edit.left] |= kLeft;
-        marks_[edit.entered] |= kEntered;
-    }
+    markChanges();
     const std::int64_t text = std::int64_t{cost_ - cribCost_} + changedCost();
     for (const Edit& edit : edits_) {
-        marks_[edit.left] = 0;
-        marks_[edit.entered] = 0;
+        for (const std::size_t place : {edit.left, edit.entered, edit.leftGap, edit.enteredGap}) {
+            marks_[place] = 0;
+        }
     }
     triedCost_ = static_cast<std::uint32_t>(text) + triedCribCost_;
     return triedCost_;
@@ -115,6 +118,29 @@ void MoveScorer::moveCell(std::size_t position, std::uint16_t leaving, std::uint
     edit.shiftLow = backwards_ ? toText(high) : low;
     edit.shiftHigh = backwards_ ? toText(low) : high;
     edit.toCurrent = backwards_ ? -step : step;
+}
+
+// Marks the moved cells' places, then the gaps: the place in the other text of the first cell
+// after a moved one (that is not moved itself).
+void MoveScorer::markChanges() {
+    for (const Edit& edit : edits_) {
+        marks_[edit.left] |= kLeft;
+        marks_[edit.entered] |= kEntered;
+    }
+    const auto next = [&](std::size_t place, std::uint8_t moved) {
+        do {
+            place = place + 1 == length_ ? 0 : place + 1;
+        } while ((marks_[place] & moved) != 0);
+        return place;
+    };
+    for (Edit& edit : edits_) {
+        edit.leftGap = inOther(next(edit.left, kLeft), false);
+        edit.enteredGap = inOther(next(edit.entered, kEntered), true);
+    }
+    for (const Edit& edit : edits_) {
+        marks_[edit.leftGap] |= kTriedGap;
+        marks_[edit.enteredGap] |= kCurrentGap;
+    }
 }
 
 // Where the cell at a text place of one text (not a moved cell's) stands in the other text.
@@ -200,6 +226,7 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
     constexpr auto s = static_cast<std::size_t>(Symbols);
     constexpr std::size_t context = langmodel::tableSize(Symbols, kWindow - 1);
     const std::uint8_t moved = tried ? kEntered : kLeft;
+    const std::uint8_t gap = tried ? kTriedGap : kCurrentGap;
     const std::size_t blocks = scorer_.blocks();
     const std::uint16_t* order = (tried ? tried_ : order_).data();
     const std::uint8_t* symbols = scorer_.symbols().data();
@@ -210,29 +237,32 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
     };
     const LanguageModel& model = scorer_.model();
     std::vector<const std::uint8_t*>& entries = entries_[tried ? 1 : 0];
-    std::array<bool, 64> changed{};
-    std::array<std::size_t, 8> other{}; // the last places' places in the other text
+    std::array<bool, 64> changed; // NOLINT: each written before it is read
     std::size_t index = 0;
+    // the last places holding a moved cell and a gap, in this pass (none: 0 and not yet seen)
     std::size_t lastMoved = 0;
+    std::size_t lastGap = 0;
     bool anyMoved = false;
+    bool anyGap = false;
     for (std::size_t at = run.low >= kWindow - 1 ? run.low - (kWindow - 1) : 0; at <= run.high;
          ++at) {
-        const bool isMoved = (marks_[at] & moved) != 0;
-        lastMoved = isMoved ? at : lastMoved;
-        anyMoved = anyMoved || isMoved;
-        other[at & 7] = isMoved ? 0 : inOther(at, tried);
+        const std::uint8_t mark = marks_[at];
+        if ((mark & moved) != 0) {
+            lastMoved = at;
+            anyMoved = true;
+        }
+        if ((mark & gap) != 0) {
+            lastGap = at;
+            anyGap = true;
+        }
         const std::uint8_t symbol = symbolAt(0, at);
         index = at < kWindow - 1 ? index * s + symbol : (index % context) * s + symbol;
         if (at < run.low) {
             continue;
         }
-        bool differs = false;
-        if (at < kWindow - 1) { // the text's start, scored by the lower orders
-            differs = anyMoved || other[at & 7] != at || other[0] != 0;
-        } else {
-            differs = (anyMoved && lastMoved + kWindow - 1 >= at) ||
-                      other[at & 7] - other[(at - (kWindow - 1)) & 7] != kWindow - 1;
-        }
+        const bool differs = at < kWindow - 1 ? startChanged(at, tried)
+                                              : (anyMoved && lastMoved + kWindow - 1 >= at) ||
+                                                    (anyGap && lastGap + kWindow - 2 >= at);
         changed[at - run.low] = differs;
         if (differs) {
             entries.push_back(model.table(static_cast<int>(std::min(at + 1, kWindow))) + index);
@@ -292,25 +322,32 @@ std::size_t MoveScorer::toText(std::size_t place) const {
     return backwards_ ? length_ - 1 - place : place;
 }
 
+// Whether the window ending at one of the text's first places (scored by the lower orders) in
+// the tried or the current text is not also such a window of the other text: it holds a moved
+// cell, or its cells are not the other text's first ones.
+bool MoveScorer::startChanged(std::size_t end, bool tried) const {
+    const std::uint8_t moved = tried ? kEntered : kLeft;
+    for (std::size_t at = 0; at <= end; ++at) {
+        if ((marks_[at] & moved) != 0) {
+            return true;
+        }
+    }
+    return inOther(0, tried) != 0 || inOther(end, tried) != end;
+}
+
 // Whether the window ending at one of a later block's first text places, reaching back into
 // the block before, in the tried or the current text is not also a window of the other text.
 bool MoveScorer::windowChanged(std::size_t end, bool tried) const {
     const std::uint8_t moved = tried ? kEntered : kLeft;
+    const std::uint8_t gap = tried ? kTriedGap : kCurrentGap;
     std::size_t residue = end;
-    for (std::size_t k = 0;; ++k) {
-        if ((marks_[residue] & moved) != 0) {
+    for (std::size_t k = 0; k < kWindow; ++k) {
+        if ((marks_[residue] & (k + 1 < kWindow ? moved | gap : moved)) != 0) {
             return true;
-        }
-        if (k + 1 == kWindow) {
-            break;
         }
         residue = residue == 0 ? length_ - 1 : residue - 1;
     }
-    // residue is now the window's first place, in the block before
-    const auto otherFirst =
-        static_cast<std::ptrdiff_t>(inOther(residue, tried)) - static_cast<std::ptrdiff_t>(length_);
-    const auto otherEnd = static_cast<std::ptrdiff_t>(inOther(end, tried));
-    return otherEnd - otherFirst != static_cast<std::ptrdiff_t>(kWindow) - 1;
+    return false;
 }
 
 } // namespace breaker

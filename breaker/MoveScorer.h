@@ -38,6 +38,9 @@ private:
         std::size_t shiftLow = 0;
         std::size_t shiftHigh = 0;
         std::ptrdiff_t toCurrent = 0;
+        // the gaps the moved cells leave or enter, in the other text (see markChanges)
+        std::size_t leftGap = 0;
+        std::size_t enteredGap = 0;
     };
     struct Run {
         std::size_t low = 0;
@@ -48,6 +51,7 @@ private:
     static constexpr std::size_t kSmallBlock = 100;
 
     void moveCell(std::size_t position, std::uint16_t leaving, std::uint16_t arriving);
+    void markChanges();
     std::size_t changedRuns(std::array<Run, 16>& runs) const;
     std::int64_t changedCost();
     template <int Symbols, bool Backwards> void gatherRun(const Run& run, bool tried);
@@ -55,6 +59,7 @@ private:
     std::size_t inOther(std::size_t residue, bool tried) const;
     template <int Symbols, bool Backwards>
     void gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 64>& changed);
+    bool startChanged(std::size_t end, bool tried) const;
     bool windowChanged(std::size_t end, bool tried) const;
 
     const KeyScorer& scorer_;
