@@ -324,7 +324,7 @@ std::size_t MoveScorer::toText(std::size_t place) const {
 
 // Whether the window ending at one of the text's first places (scored by the lower orders) in
 // the tried or the current text is not also such a window of the other text: it holds a moved
-// cell, or its cells are not the other text's first ones.
+// cell, or its last cell stands elsewhere in the other text (its cells keep their order).
 bool MoveScorer::startChanged(std::size_t end, bool tried) const {
     const std::uint8_t moved = tried ? kEntered : kLeft;
     for (std::size_t at = 0; at <= end; ++at) {
@@ -332,7 +332,7 @@ bool MoveScorer::startChanged(std::size_t end, bool tried) const {
             return true;
         }
     }
-    return inOther(0, tried) != 0 || inOther(end, tried) != end;
+    return inOther(end, tried) != end;
 }
 
 // Whether the window ending at one of a later block's first text places, reaching back into

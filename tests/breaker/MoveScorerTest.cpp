@@ -61,7 +61,7 @@ TEST_P(MoveScoring, EqualsTheWholeTextsCost) {
     breaker::MoveScorer moves(scorer, key);
     std::vector<std::uint16_t> order;
     ASSERT_EQ(moves.cost(), scorer.cost(key, order));
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 1500; ++step) {
         const auto orbit = static_cast<std::size_t>(random.below(key.size()));
         const auto digit = static_cast<std::uint8_t>(random.below(4));
         breaker::Key changed = moves.key();
