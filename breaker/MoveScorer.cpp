@@ -41,6 +41,21 @@ MoveScorer::MoveScorer(const KeyScorer& scorer, Key key)
       backwards_(scorer.backwards()), marks_(length_, 0) {
     cost_ = scorer_.cost(key_, order_);
     cribCost_ = scorer_.cribPenalty(order_);
+    tried_ = order_;
+}
+
+// Copies the places the last try changed from one order to the other, which then agree again.
+void MoveScorer::restoreTried(const std::vector<std::uint16_t>& from,
+                              std::vector<std::uint16_t>& to) {
+    if (!triedDiffers_) {
+        return;
+    }
+    for (const Edit& edit : edits_) {
+        std::copy(from.begin() + static_cast<std::ptrdiff_t>(edit.low),
+                  from.begin() + static_cast<std::ptrdiff_t>(edit.high) + 1,
+                  to.begin() + static_cast<std::ptrdiff_t>(edit.low));
+    }
+    triedDiffers_ = false;
 }
 
 std::uint32_t MoveScorer::tryDigit(std::size_t orbit, std::uint8_t digit) {
@@ -57,7 +72,7 @@ std::uint32_t MoveScorer::tryDigit(std::size_t orbit, std::uint8_t digit) {
         leaving[layout_.positionOf(cell, current)] = cell;
         arriving[layout_.positionOf(cell, digit)] = cell;
     }
-    tried_ = order_;
+    restoreTried(order_, tried_);
     for (std::size_t position = 0; position < 4; ++position) {
         moveCell(position, leaving[position], arriving[position]);
     }
@@ -85,7 +100,7 @@ void MoveScorer::accept() {
         return;
     }
     key_[triedOrbit_] = triedDigit_;
-    order_.swap(tried_);
+    restoreTried(tried_, order_);
     cost_ = triedCost_;
     cribCost_ = triedCribCost_;
     pending_ = false;
@@ -114,6 +129,9 @@ void MoveScorer::moveCell(std::size_t position, std::uint16_t leaving, std::uint
     // the cells between: tried place + toCurrent = current place, and the reverse
     const std::size_t low = std::min(from, inserted) + first;
     const std::size_t high = std::max(from, inserted) + first;
+    edit.low = low;
+    edit.high = high;
+    triedDiffers_ = true;
     const int step = from < inserted ? 1 : -1;
     edit.shiftLow = backwards_ ? toText(high) : low;
     edit.shiftHigh = backwards_ ? toText(low) : high;
@@ -171,8 +189,11 @@ std::size_t MoveScorer::changedRuns(std::array<Run, 16>& runs) const {
             }
         }
     }
-    std::sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(count),
-              [](const Run& a, const Run& b) { return a.low < b.low; });
+    for (std::size_t i = 1; i < count; ++i) { // few and nearly sorted
+        for (std::size_t j = i; j > 0 && runs[j].low < runs[j - 1].low; --j) {
+            std::swap(runs[j], runs[j - 1]);
+        }
+    }
     std::size_t merged = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (merged > 0 && runs[i].low <= runs[merged - 1].high + 1) {
@@ -187,11 +208,12 @@ std::size_t MoveScorer::changedRuns(std::array<Run, 16>& runs) const {
 // The tried text's cost less the current one's: windows that changed, added on the tried side
 // and taken away on the current side. Every block has the same changed places, except that the
 // first block's first windows have no block before them. The windows' table entries are
-// gathered first and read together, so that their cache misses overlap.
+// gathered (and fetched into the cache) first and read together, so that their cache misses
+// overlap.
 std::int64_t MoveScorer::changedCost() {
     constexpr int spaced = langmodel::symbolCount(true);
     constexpr int letters = langmodel::symbolCount(false);
-    std::array<Run, 16> runs{};
+    std::array<Run, 16> runs; // NOLINT: filled by changedRuns
     const std::size_t count = changedRuns(runs);
     for (auto& entries : entries_) {
         entries.clear();
@@ -266,6 +288,7 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
         changed[at - run.low] = differs;
         if (differs) {
             entries.push_back(model.table(static_cast<int>(std::min(at + 1, kWindow))) + index);
+            __builtin_prefetch(entries.back());
         }
     }
     if (blocks > 1) {
@@ -308,6 +331,7 @@ void MoveScorer::gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 
                 symbols[stored * blockSize + order[Backwards ? length_ - 1 - residue : residue]];
             if (k >= kWindow - 1 && changed[k - (kWindow - 1)]) {
                 entries.push_back(top + index);
+                __builtin_prefetch(entries.back());
             }
             if (++residue == length_) {
                 residue = 0;

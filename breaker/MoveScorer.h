@@ -41,6 +41,9 @@ private:
         // the gaps the moved cells leave or enter, in the other text (see markChanges)
         std::size_t leftGap = 0;
         std::size_t enteredGap = 0;
+        // the places of the reading order it changed
+        std::size_t low = 0;
+        std::size_t high = 0;
     };
     struct Run {
         std::size_t low = 0;
@@ -51,6 +54,7 @@ private:
     static constexpr std::size_t kSmallBlock = 100;
 
     void moveCell(std::size_t position, std::uint16_t leaving, std::uint16_t arriving);
+    void restoreTried(const std::vector<std::uint16_t>& from, std::vector<std::uint16_t>& to);
     void markChanges();
     std::size_t changedRuns(std::array<Run, 16>& runs) const;
     std::int64_t changedCost();
@@ -74,7 +78,8 @@ private:
     std::vector<std::uint8_t> marks_; // per text place, while a change is tried
     std::array<std::vector<const std::uint8_t*>, 2> entries_; // of changed windows: current, tried
     std::vector<std::uint16_t> order_;
-    std::vector<std::uint16_t> tried_;
+    std::vector<std::uint16_t> tried_; // order_ but for the places the last try changed
+    bool triedDiffers_ = false;
     std::array<Edit, 4> edits_{};
     std::size_t triedOrbit_ = 0;
     std::uint8_t triedDigit_ = 0;
