@@ -1,5 +1,6 @@
 // Judges decryptions as messages and ranks them. A message starts at a word start and ends in
-// a whole word, followed by nothing or by padding (random capitals or one character repeated);
+// a whole word, never in white space, followed by nothing or by padding (random capitals or
+// one character repeated); typed with capitals and small letters, it starts with a capital;
 // with word spaces the model reads it after and before a word space, and every word it holds
 // counts as word evidence (see RotationJudge). A random cut of a text stays possible at
 // kCutBits more than its reading with words cut at both ends. The cheaper reading is the
@@ -10,6 +11,7 @@
 #include "RotationJudge.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace breaker {
@@ -28,14 +30,20 @@ public:
     static constexpr double kCutBits = 24.0;
     // What saying that a text ends in padding costs, besides naming its length.
     static constexpr double kPaddingHypothesisBits = 20.0;
+    // What a message typed with capitals and small letters that starts with a small letter
+    // costs: -log2 of the share of such sentence starts in the held-out text of the eight
+    // languages (577 of 10,650).
+    static constexpr double kSmallStartBits = 4.2;
     // Quarter turns whose judged costs differ by less than this many bits are all shown.
     static constexpr double kCloseBits = 3.0;
 
-    // words may be null: the model alone judges.
-    MessageJudge(const LanguageModel& model, const RotationJudge* words);
+    // words may be null: the model alone judges. cutBits is the price of a cut (kCutBits but
+    // when it is being fitted).
+    MessageJudge(const LanguageModel& model, const RotationJudge* words, double cutBits = kCutBits);
 
-    // The cost in bits of a decryption in model symbols: the cheaper of a message and a cut.
-    double bits(const std::vector<std::uint8_t>& symbols) const;
+    // The cost in bits of a decryption, one character per cell: the cheaper of a message and
+    // a cut.
+    double bits(const std::u32string& decryption) const;
 
     // The order to show judgements in (cheapest figure first) and how many to show: at least
     // top, and on through the winner's last quarter turn when its next best turn stays within
@@ -48,7 +56,10 @@ public:
     static Ranking rank(const std::vector<Judgement>& judgements, std::size_t top);
 
 private:
-    double messageBits(const std::vector<std::uint8_t>& symbols) const;
+    // What the start of a message costs by its first character (white space: infinite).
+    static double startBits(const std::u32string& decryption);
+    double messageBits(const std::u32string& decryption,
+                       const std::vector<std::uint8_t>& symbols) const;
     double cutBits(const std::vector<std::uint8_t>& symbols) const;
     // The cheapest split of text costs (per symbol, in bits) and a padding tail; textEnd(i)
     // adds what ending the text before symbol i costs.
@@ -59,6 +70,7 @@ private:
 
     const LanguageModel& model_;
     const RotationJudge* words_;
+    double cutPrice_;
 };
 
 } // namespace breaker
