@@ -25,7 +25,8 @@
 // With --turns N nothing is searched: for each language and side, N random cuts (half with word
 // spaces) and N messages of each form are judged in their four quarter turns, from other places
 // of the held-out text than the breaking cases, and the table tells how often the true turn
-// cost least, once for each cut price in --cut-bits (a comma list; the judge's own by default).
+// cost least, once for each price of a cut typed with capitals and small letters in --cut-bits
+// (a comma list; the judge's own by default).
 // This is how the judge's weights are fitted.
 #include "BlockCipher.h"
 #include "BreakModels.h"
@@ -71,7 +72,7 @@ struct Settings {
     bool messages = false;
     bool autoLanguage = false;
     int turns = 0; // cases per language, side and kind judged without a search
-    std::vector<double> cutBits = {breaker::MessageJudge::kCutBits};
+    std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
 };
 
 // How a message is written before encryption.

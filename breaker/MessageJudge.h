@@ -2,9 +2,10 @@
 // a whole word, never in white space, followed by nothing or by padding (random capitals or
 // one character repeated); typed with capitals and small letters, it starts with a capital;
 // with word spaces the model reads it after and before a word space, and every word it holds
-// counts as word evidence (see RotationJudge). A random cut of a text stays possible at
-// kCutBits more than its reading with words cut at both ends. The cheaper reading is the
-// decryption's cost.
+// counts as word evidence (see RotationJudge). A random cut of a text stays possible at a
+// price more than its reading with words cut at both ends: kCutBits, or kCasedCutBits when
+// the text shows case and so where a message starts. The cheaper reading is the decryption's
+// cost.
 #pragma once
 
 #include "LanguageModel.h"
@@ -28,6 +29,10 @@ class MessageJudge {
 public:
     // What saying that a decryption is a random cut of a text costs.
     static constexpr double kCutBits = 24.0;
+    // The same for a text with capitals and small letters: the least price at which the
+    // quarter turns of such messages are told apart as well as at kCutBits, fitted with
+    // BreakBench --turns on held-out cuts and messages of the eight languages.
+    static constexpr double kCasedCutBits = 12.0;
     // What saying that a text ends in padding costs, besides naming its length.
     static constexpr double kPaddingHypothesisBits = 20.0;
     // What a message typed with capitals and small letters that starts with a small letter
@@ -37,9 +42,10 @@ public:
     // Quarter turns whose judged costs differ by less than this many bits are all shown.
     static constexpr double kCloseBits = 3.0;
 
-    // words may be null: the model alone judges. cutBits is the price of a cut (kCutBits but
-    // when it is being fitted).
-    MessageJudge(const LanguageModel& model, const RotationJudge* words, double cutBits = kCutBits);
+    // words may be null: the model alone judges. casedCutBits is kCasedCutBits but when it is
+    // being fitted.
+    MessageJudge(const LanguageModel& model, const RotationJudge* words,
+                 double casedCutBits = kCasedCutBits);
 
     // The cost in bits of a decryption, one character per cell: the cheaper of a message and
     // a cut.
@@ -60,7 +66,7 @@ private:
     static double startBits(const std::u32string& decryption);
     double messageBits(const std::u32string& decryption,
                        const std::vector<std::uint8_t>& symbols) const;
-    double cutBits(const std::vector<std::uint8_t>& symbols) const;
+    double cutBits(const std::vector<std::uint8_t>& symbols, double price) const;
     // The cheapest split of text costs (per symbol, in bits) and a padding tail; textEnd(i)
     // adds what ending the text before symbol i costs.
     template <typename EndCost>
@@ -70,7 +76,7 @@ private:
 
     const LanguageModel& model_;
     const RotationJudge* words_;
-    double cutPrice_;
+    double casedCutPrice_;
 };
 
 } // namespace breaker

@@ -38,6 +38,10 @@ const MessageRow kMessages[] = {
     // nor ends with one, nor starts with a small letter when it has capitals
     {"CutTurnStartingSmallEndingInSpace", "de",
      U"öttern; der Widerspruch scheint sein Element zu sein. Diese Spez"},
+    // cuts typed with both cases, whose turn that reads as a message wins at the price of a cut
+    // without case
+    {"CasedCutGerman", "de", U"ert für hoch gehalten, die dazwischenfallenden Ausnahmen davon f"},
+    {"CasedCutEnglish", "en", U"st vowels. While on earth they praye"},
 };
 
 class Message : public testing::TestWithParam<MessageRow> {};
