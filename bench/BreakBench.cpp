@@ -22,6 +22,13 @@
 //
 // With --auto 1 each case first guesses its language among the installed models (inside the
 // timing), and standard error tells how often the guess was right.
+//
+// With --turns N nothing is searched: for each language and side, N random cuts (half with word
+// spaces) and N messages of each form are judged in their four quarter turns, from other places
+// of the held-out text than the breaking cases, and the table tells how often the true turn
+// cost least, once for each price of a cut typed with capitals and small letters in --cut-bits
+// (a comma list; the judge's own by default).
+// This is how the judge's weights are fitted.
 #include "BlockCipher.h"
 #include "BreakModels.h"
 #include "Breaker.h"
@@ -31,6 +38,7 @@
 #include "KeyScorer.h"
 #include "LanguageGuess.h"
 #include "LetterFolding.h"
+#include "MessageJudge.h"
 #include "ModelDirectory.h"
 #include "MoveScorer.h"
 #include "Permutation.h"
@@ -42,6 +50,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +73,8 @@ struct Settings {
     bool whole = false;
     bool messages = false;
     bool autoLanguage = false;
+    int turns = 0; // cases per language, side and kind judged without a search
+    std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
 };
 
 // How a message is written before encryption.
@@ -86,6 +97,15 @@ std::vector<int> parseInts(const std::string& list) {
     std::stringstream stream(list);
     for (std::string item; std::getline(stream, item, ',');) {
         values.push_back(std::stoi(item));
+    }
+    return values;
+}
+
+std::vector<double> parseNumbers(const std::string& list) {
+    std::vector<double> values;
+    std::stringstream stream(list);
+    for (std::string item; std::getline(stream, item, ',');) {
+        values.push_back(std::stod(item));
     }
     return values;
 }
@@ -124,9 +144,19 @@ Settings parseArguments(int argc, char** argv) {
             settings.explain = value != "0";
         } else if (name == "--auto") {
             settings.autoLanguage = value != "0";
+        } else if (name == "--turns") {
+            settings.turns = std::stoi(value);
+        } else if (name == "--cut-bits") {
+            settings.cutBits = parseNumbers(value);
         }
     }
     return settings;
+}
+
+// The held-out text of a language, beside the models it was held out from.
+std::string heldOutFile(const std::string& language) {
+    return breaker::ModelDirectory::find().parent_path().parent_path().string() +
+           "/langmodel/held-out-" + language + ".txt";
 }
 
 // The held-out fortunes as one text in both forms: as typed with word spaces (each run of
@@ -140,7 +170,10 @@ struct HeldOut {
 HeldOut readHeldOut(const std::string& file) {
     std::ifstream in(file);
     std::stringstream buffer;
-    buffer << in.rdbuf();
+    if (!in || !(buffer << in.rdbuf()) || in.bad()) {
+        std::fprintf(stderr, "BreakBench: cannot read the held-out text %s\n", file.c_str());
+        std::exit(1);
+    }
     const std::u32string text = cipher::decodeUtf8(buffer.str());
     HeldOut heldOut;
     for (const char32_t c : text) {
@@ -255,14 +288,23 @@ bool startsSentence(const std::u32string& text, std::size_t at) {
            !cipher::foldToLetters(text.substr(at, 1)).empty();
 }
 
+// The first sentence start at or after from, or the text's size.
+std::size_t sentenceStart(const std::u32string& text, std::size_t from) {
+    while (from < text.size() && !startsSentence(text, from)) {
+        ++from;
+    }
+    return from;
+}
+
 // A message: whole words from the first sentence start after a random place, as many as fit
 // in the square, written in the form asked for (encrypt fills the rest with random capitals).
 std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64& random,
                            Form form) {
     const auto length = static_cast<std::size_t>(side * side);
-    std::size_t start = random.below(heldOut.spaced.size() - 4 * length);
-    while (!startsSentence(heldOut.spaced, start)) {
-        ++start;
+    std::size_t start =
+        sentenceStart(heldOut.spaced, random.below(heldOut.spaced.size() - 4 * length));
+    if (start == heldOut.spaced.size()) { // none after that place: the text's first sentence
+        start = sentenceStart(heldOut.spaced, 0);
     }
     std::u32string text;
     while (start < heldOut.spaced.size()) {
@@ -429,17 +471,89 @@ void printKeyRates(const breaker::LanguageModel& model, const std::u32string& le
 
 } // namespace
 
+// The decryption of a text through a random grille of the side, padded as encrypt pads it.
+std::u32string decryption(const std::u32string& text, int side, cipher::SplitMix64& random) {
+    const cipher::Permutation permutation(cipher::randomGrille(side, random.next()),
+                                          cipher::Direction::Clockwise);
+    return cipher::decrypt(
+        permutation, cipher::encrypt(permutation, text, cipher::Padding::random(random.next())));
+}
+
+// Whether the plaintext costs the judge less than each of its other quarter turns.
+bool trueTurnCheapest(const breaker::MessageJudge& judge, const std::u32string& plaintext) {
+    const double truth = judge.bits(plaintext);
+    const std::size_t quarter = plaintext.size() / 4;
+    for (std::size_t k = 1; k < 4; ++k) {
+        if (judge.bits(plaintext.substr(k * quarter) + plaintext.substr(0, k * quarter)) <= truth) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The texts --turns judges: cuts with and without word spaces, messages in each form.
+struct TurnKind {
+    const char* name;
+    bool message;
+    Form form; // for a cut: AsTyped with word spaces, Letters without
+};
+
+constexpr TurnKind kTurnKinds[] = {{"cut spaced", false, Form::AsTyped},
+                                   {"cut letters", false, Form::Letters},
+                                   {"msg as typed", true, Form::AsTyped},
+                                   {"msg capitals", true, Form::Capitals},
+                                   {"msg letters", true, Form::Letters}};
+
+void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& language) {
+    const HeldOut heldOut = readHeldOut(heldOutFile(language));
+    for (const TurnKind& kind : kTurnKinds) {
+        const bool spaced = kind.form != Form::Letters;
+        const auto& models = shelf.models(language, spaced);
+        std::vector<int> right(settings.cutBits.size(), 0);
+        int cases = 0;
+        for (const int side : settings.sides) {
+            for (int i = 0; i < settings.turns; ++i) {
+                // other seeds than the breaking cases: other places of the held-out text
+                cipher::SplitMix64 random(
+                    static_cast<std::uint64_t>(1000000000 + side * 100000 + i));
+                const std::u32string text = kind.message
+                                                ? messageText(heldOut, side, random, kind.form)
+                                                : cutText(settings, heldOut, side, random, spaced);
+                const std::u32string plaintext = decryption(text, side, random);
+                ++cases;
+                for (std::size_t c = 0; c < settings.cutBits.size(); ++c) {
+                    const breaker::MessageJudge judge(*models.model, models.judge.get(),
+                                                      settings.cutBits[c]);
+                    right[c] += trueTurnCheapest(judge, plaintext) ? 1 : 0;
+                }
+            }
+        }
+        for (std::size_t c = 0; c < settings.cutBits.size(); ++c) {
+            std::printf("| %s | %-12s | %5.1f | %4d | %5.1f %% |\n", language.c_str(), kind.name,
+                        settings.cutBits[c], cases, 100.0 * right[c] / cases);
+        }
+        std::fflush(stdout);
+    }
+}
+
 int main(int argc, char** argv) {
     const Settings settings = parseArguments(argc, argv);
     const auto directory = breaker::ModelDirectory::find();
     ModelShelf shelf(directory);
+    if (settings.turns > 0) {
+        std::printf(
+            "| lang | kind | cut bits | cases | true turn cheapest |\n|---|---|---|---|---|\n");
+        for (const auto& language : settings.languages) {
+            judgeTurns(settings, shelf, language);
+        }
+        return 0;
+    }
     std::printf(
         "| side | letters | lang | form | cases | right first | right up to a turn | median | "
         "worst | median CPU | worst CPU |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& language : settings.languages) {
-        const HeldOut heldOut = readHeldOut(directory.parent_path().parent_path().string() +
-                                            "/langmodel/held-out-" + language + ".txt");
+        const HeldOut heldOut = readHeldOut(heldOutFile(language));
         const Models models{language, shelf};
         for (const int side : settings.sides) {
             const int cases = side >= 16 ? settings.bigCases : settings.cases;

@@ -110,7 +110,7 @@ bool isTurnOf(const Found& a, const Found& b) {
 
 Judged judge(const MessageJudge& messages, const Found& key) {
     const KeyScorer& scorer = *key.configuration->scorer;
-    const double bits = messages.bits(scorer.plainSymbols(key.key));
+    const double bits = messages.bits(scorer.plaintext(key.key));
     return {key, bits, bits / static_cast<double>(scorer.plainLength())};
 }
 

@@ -1,15 +1,18 @@
 // Judges decryptions as messages and ranks them. A message starts at a word start and ends in
-// a whole word, followed by nothing or by padding (random capitals or one character repeated);
+// a whole word, never in white space, followed by nothing or by padding (random capitals or
+// one character repeated); typed with capitals and small letters, it starts with a capital;
 // with word spaces the model reads it after and before a word space, and every word it holds
-// counts as word evidence (see RotationJudge). A random cut of a text stays possible at
-// kCutBits more than its reading with words cut at both ends. The cheaper reading is the
-// decryption's cost.
+// counts as word evidence (see RotationJudge). A random cut of a text stays possible at a
+// price more than its reading with words cut at both ends: kCutBits, or kCasedCutBits when
+// the text shows case and so where a message starts. The cheaper reading is the decryption's
+// cost.
 #pragma once
 
 #include "LanguageModel.h"
 #include "RotationJudge.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace breaker {
@@ -26,16 +29,27 @@ class MessageJudge {
 public:
     // What saying that a decryption is a random cut of a text costs.
     static constexpr double kCutBits = 24.0;
+    // The same for a text with capitals and small letters: the least price at which the
+    // quarter turns of such messages are told apart as well as at kCutBits, fitted with
+    // BreakBench --turns on held-out cuts and messages of the eight languages.
+    static constexpr double kCasedCutBits = 12.0;
     // What saying that a text ends in padding costs, besides naming its length.
     static constexpr double kPaddingHypothesisBits = 20.0;
+    // What a message typed with capitals and small letters that starts with a small letter
+    // costs: -log2 of the share of such sentence starts in the held-out text of the eight
+    // languages (577 of 10,650).
+    static constexpr double kSmallStartBits = 4.2;
     // Quarter turns whose judged costs differ by less than this many bits are all shown.
     static constexpr double kCloseBits = 3.0;
 
-    // words may be null: the model alone judges.
-    MessageJudge(const LanguageModel& model, const RotationJudge* words);
+    // words may be null: the model alone judges. casedCutBits is kCasedCutBits but when it is
+    // being fitted.
+    MessageJudge(const LanguageModel& model, const RotationJudge* words,
+                 double casedCutBits = kCasedCutBits);
 
-    // The cost in bits of a decryption in model symbols: the cheaper of a message and a cut.
-    double bits(const std::vector<std::uint8_t>& symbols) const;
+    // The cost in bits of a decryption, one character per cell: the cheaper of a message and
+    // a cut.
+    double bits(const std::u32string& decryption) const;
 
     // The order to show judgements in (cheapest figure first) and how many to show: at least
     // top, and on through the winner's last quarter turn when its next best turn stays within
@@ -48,8 +62,11 @@ public:
     static Ranking rank(const std::vector<Judgement>& judgements, std::size_t top);
 
 private:
-    double messageBits(const std::vector<std::uint8_t>& symbols) const;
-    double cutBits(const std::vector<std::uint8_t>& symbols) const;
+    // What the start of a message costs by its first character (white space: infinite).
+    static double startBits(const std::u32string& decryption);
+    double messageBits(const std::u32string& decryption,
+                       const std::vector<std::uint8_t>& symbols) const;
+    double cutBits(const std::vector<std::uint8_t>& symbols, double price) const;
     // The cheapest split of text costs (per symbol, in bits) and a padding tail; textEnd(i)
     // adds what ending the text before symbol i costs.
     template <typename EndCost>
@@ -59,6 +76,7 @@ private:
 
     const LanguageModel& model_;
     const RotationJudge* words_;
+    double casedCutPrice_;
 };
 
 } // namespace breaker

@@ -31,6 +31,17 @@ const MessageRow kMessages[] = {
      U"HEYALLEGED"},
     {"CutLettersGerman", "de",
      U"CHTSCHLIEFDERHUNDUNTERDEMBAUMUNDDIEKINDERSPIELTENIMGARTENBISZUMABENDGEGE"},
+    // cuts as typed whose false turn starts after a word space: no message starts with one
+    {"CutTurnStartingWithSpace", "de",
+     U"nen sollte: Marc Undbein Wie man sein Kind nicht nennen sollte: Mario Nette Wie man sein "
+     U"Kind nicht "},
+    // nor ends with one, nor starts with a small letter when it has capitals
+    {"CutTurnStartingSmallEndingInSpace", "de",
+     U"öttern; der Widerspruch scheint sein Element zu sein. Diese Spez"},
+    // cuts typed with both cases, whose turn that reads as a message wins at the price of a cut
+    // without case
+    {"CasedCutGerman", "de", U"ert für hoch gehalten, die dazwischenfallenden Ausnahmen davon f"},
+    {"CasedCutEnglish", "en", U"st vowels. While on earth they praye"},
 };
 
 class Message : public testing::TestWithParam<MessageRow> {};
@@ -41,12 +52,11 @@ TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
     const bool spaces = breaker::CellSymbols::hasNonLetters(text);
     const breaker::MessageJudge judge(breaker_test::model(row.language, spaces),
                                       &breaker_test::judge(row.language));
-    const double right = judge.bits(breaker::CellSymbols::symbols(text, spaces));
+    const double right = judge.bits(text);
     const std::size_t quarter = text.size() / 4;
     for (std::size_t turn = 1; turn < 4; ++turn) {
         const std::u32string turned = text.substr(turn * quarter) + text.substr(0, turn * quarter);
-        EXPECT_LT(right, judge.bits(breaker::CellSymbols::symbols(turned, spaces)))
-            << "turn " << turn;
+        EXPECT_LT(right, judge.bits(turned)) << "turn " << turn;
     }
 }
 

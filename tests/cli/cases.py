@@ -80,7 +80,7 @@ CAT_CIPHER = ("DWIEA   SRCKMAHUFLEATNZA  ESDEOFEMT FXAXXXXXXXXXXXXXXXXXXXXXXXXXX
 # Figures from the small models of tests/data (the tests set MORVALIT_MODEL_DIR to them).
 CAT_BROKEN = (b"1. 1.638 bits/char  side 6  key 010203123  clockwise\n"
               b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
-              b"2. 4.114 bits/char  side 6  key 232021301  clockwise\n"
+              b"2. 4.180 bits/char  side 6  key 232021301  clockwise\n"
               b"    AUF DEM WARMEN SODIE KATZE SCHLAEFTXXXXXXXXXXXXXXXXXXFAXXXXXXXXXXXXXXXX\n")
 CAT_JSON = b"""{
   "language": "de",
@@ -365,11 +365,11 @@ CASES = [
                         CAT_CIPHER], stdout=CAT_JSON),
     Case("break-window-sample-whole-text-first", ["break", "--quiet", "--top", "1",
                                                    STANDARD_CIPHER.decode()],
-         stdout=b"1. 5.678 bits/char  side 6  key 010203123  clockwise\n"
+         stdout=b"1. 5.882 bits/char  side 6  key 010203123  clockwise\n"
                 b"   KOMM UND BRING VELMO NACH TRELLINGEN\n"),
     Case("break-backwards", ["break", "--quiet", "--backwards", "--top", "1",
                              "N EGDTLN NHIUECV A LLMENGM ONRKOIRMB"],
-         stdout=b"1. 5.678 bits/char  side 6  key 010203123  clockwise  written backwards\n"
+         stdout=b"1. 5.882 bits/char  side 6  key 010203123  clockwise  written backwards\n"
                 b"   KOMM UND BRING VELMO NACH TRELLINGEN\n"),
     Case("break-crib-nowhere", ["break", "--quiet", "--crib", "HUND", STANDARD_CIPHER.decode()],
          status=3, stderr=b"morvalit-cli: nothing found: no decryption holds the crib\n"),
