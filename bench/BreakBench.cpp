@@ -182,7 +182,7 @@ bool isQuarterTurnOf(const std::u32string& found, const std::u32string& truth) {
 double trueBits(const breaker::BreakRequest& request, const cipher::Grille& grille,
                 bool clockwise) {
     const breaker::GrilleLayout layout(grille.side(), clockwise);
-    const breaker::KeyScorer scorer(layout, true, *request.model, request.ciphertext, U"");
+    const breaker::KeyScorer scorer(layout, true, *request.model, request.ciphertexts.front(), U"");
     breaker::Key key;
     for (const char digit : cipher::formatKey(grille)) {
         key.push_back(static_cast<std::uint8_t>(digit - '0'));
@@ -202,11 +202,11 @@ void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResul
                           : listed                                   ? "judge"
                           : truth < best.modelBitsPerCharacter       ? "search"
                                                                      : "model";
-    std::fprintf(stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict,
-                 grille.side(),
-                 breaker::Breaker::hasWordSpaces(request.ciphertext) ? "spaced " : "letters",
-                 best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
-                 cipher::encodeUtf8(plaintext).c_str());
+    std::fprintf(
+        stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict, grille.side(),
+        breaker::Breaker::hasWordSpaces(request.ciphertexts.front()) ? "spaced " : "letters",
+        best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
+        cipher::encodeUtf8(plaintext).c_str());
 }
 
 // Whole words from the first word start at or after `from`, as many as fit in `length`
@@ -313,9 +313,11 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
     const cipher::Grille grille = cipher::randomGrille(side, random.next());
     const cipher::Permutation permutation(grille, direction);
     breaker::BreakRequest request;
-    request.ciphertext = cipher::encrypt(permutation, text, cipher::Padding::random(seed));
-    const std::u32string plaintext = cipher::decrypt(permutation, request.ciphertext);
-    const bool spaced = breaker::Breaker::hasWordSpaces(request.ciphertext);
+    const std::u32string ciphertext =
+        cipher::encrypt(permutation, text, cipher::Padding::random(seed));
+    request.ciphertexts = {ciphertext};
+    const std::u32string plaintext = cipher::decrypt(permutation, ciphertext);
+    const bool spaced = breaker::Breaker::hasWordSpaces(ciphertext);
     models.shelf.models(models.language, spaced); // a model is read before the clock starts
     request.threads = settings.threads;
     request.seed = seed;
@@ -323,7 +325,7 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
     const auto begin = std::chrono::steady_clock::now();
     const double cpuBegin = processCpuSeconds();
     const std::string used =
-        settings.autoLanguage ? models.shelf.guess(request.ciphertext, spaced) : models.language;
+        settings.autoLanguage ? models.shelf.guess(ciphertext, spaced) : models.language;
     row.languageRight += used == models.language ? 1 : 0;
     const auto& loaded = models.shelf.models(used, spaced);
     request.model = loaded.model.get();

@@ -129,8 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.timeLimitSeconds = input.ConsumeIntegralInRange(1, 10) / 1000.0;
     request.threads = 1;
     request.crib = TakeText(input, 8);
-    request.ciphertext = TakeText(input, 81);
-    const bool spaces = breaker::Breaker::hasWordSpaces(request.ciphertext);
+    const std::u32string ciphertext = TakeText(input, 81);
+    request.ciphertexts = {ciphertext};
+    const bool spaces = breaker::Breaker::hasWordSpaces(ciphertext);
     const breaker::BreakModels& models = spaces ? lang.spaced : lang.letters;
     request.model = models.model.get();
     request.judge = models.judge.get();
@@ -139,19 +140,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         result = breaker::Breaker::run(request);
     } catch (const breaker::BreakError&) {
-        Require(!AnySideFits(request.ciphertext.size(), request.sides),
+        Require(!AnySideFits(ciphertext.size(), request.sides),
                 "breaking refuses only a text that no side fits");
         return 0;
     }
-    Require(AnySideFits(request.ciphertext.size(), request.sides),
-            "a text that no side fits is refused");
+    Require(AnySideFits(ciphertext.size(), request.sides), "a text that no side fits is refused");
     Require(!result.candidates.empty() || result.timedOut || !request.crib.empty(),
             "only a timed-out break, or one whose crib no candidate holds, finds nothing");
     Require(result.candidates.size() <= std::max<std::size_t>(request.top, 1) ||
                 result.candidates.back().rotationClose,
             "no more candidates than asked, or up to the best grille's close quarter turns");
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
-        CheckCandidate(result.candidates[i], request.ciphertext);
+        CheckCandidate(result.candidates[i], ciphertext);
         Require(i == 0 || result.candidates[i - 1].bitsPerCharacter <=
                               result.candidates[i].bitsPerCharacter,
                 "the candidates come ranked by the figure they show");

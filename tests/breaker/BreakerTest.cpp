@@ -20,7 +20,7 @@ namespace {
 
 breaker::BreakRequest request(const std::u32string& ciphertext, const std::string& language) {
     breaker::BreakRequest result;
-    result.ciphertext = ciphertext;
+    result.ciphertexts = {ciphertext};
     const bool spaces = breaker::Breaker::hasWordSpaces(ciphertext);
     result.model = &breaker_test::model(language, spaces);
     result.judge = &breaker_test::judge(language);

@@ -87,6 +87,9 @@ CAT_JSON = b"""{
   "candidates": [
     {
       "text": "DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+      "plaintexts": [
+        "DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
+      ],
       "key": "010203123",
       "side": 6,
       "direction": "clockwise",
