@@ -198,14 +198,15 @@ void run(const BreakOptions& options) {
 
 void addBreakCommand(CLI::App& app) {
     auto options = std::make_shared<BreakOptions>();
-    CLI::App* command =
-        app.add_subcommand("break", "Find the grille and the plaintext of a ciphertext alone");
+    CLI::App* command = app.add_subcommand(
+        "break", "Find the grille and the plaintext of one or more ciphertexts alone");
     command->add_option("ciphertext", options->input.arguments,
                         "The ciphertext, or several of one grille broken together (default: "
                         "standard input)");
     CLI::Option* files =
         command->add_option("--file", options->input.files,
-                            "Read a ciphertext from each file; several are broken together");
+                            "Read a ciphertext from each file; several are broken together")
+            ->type_name("FILE");
     command->get_option("ciphertext")->excludes(files);
     const CLI::Validator side = ValueChecks::wholeNumber(2, 100);
     command
@@ -265,11 +266,20 @@ void addBreakCommand(CLI::App& app) {
         "word, then nothing or padding; a random cut costs more) with unknown words counted "
         "against it; lower is likelier. With --crib every candidate holds the word; when none "
         "does, the exit status is 3.\n\n"
+        "Several ciphertexts written with one grille are broken together, so that messages too "
+        "short to break alone fall together: give them as arguments, with --file (one "
+        "ciphertext per file) or with --each-line (one per non-blank line). Only the sides that "
+        "fit every text are searched; each text is judged as a message of its own and the "
+        "figure is over all of them; a crib must stand in one of them. Each candidate shows "
+        "each text's plaintext on a numbered line; in JSON, \"plaintexts\" holds them one by "
+        "one and \"text\" all of them joined in order.\n\n"
         "Examples:\n"
         "  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'\n"
         "  morvalit-cli encrypt --random 10 --seed 3 --letters < text.txt | morvalit-cli break\n"
         "  morvalit-cli break --lang en --side 8 --crib ATTACK --top 5 < ciphertext.txt\n"
         "  morvalit-cli break --json --time 10 < ciphertext.txt\n"
+        "  morvalit-cli break --file monday.txt tuesday.txt wednesday.txt\n"
+        "  morvalit-cli break --each-line < messages.txt\n"
         "\n"
         "Exit status:\n"
         "  0 candidates found, 1 bad input, 2 usage error, 3 nothing found before the time\n"
