@@ -3,7 +3,8 @@
 // direction is searched (exhaustively up to 4^10 keys, by simulated annealing beyond),
 // the keys ranked by the language model's bits per character, and the best three keys judged
 // again as messages in their four quarter turns and both directions (see MessageJudge). The
-// candidates come ranked by that judged figure; with a crib, only those that hold it.
+// candidates come ranked by that judged figure; with a crib, only those of which one text
+// holds it.
 #pragma once
 
 #include "AnnealingSearch.h"
@@ -47,7 +48,8 @@ struct Candidate {
     cipher::Grille grille{cipher::Grille::minSide};
     cipher::Direction direction = cipher::Direction::Clockwise;
     // The figure the candidates are ranked by: the decryption's cost in bits per character
-    // judged as a message (see MessageJudge). Lower is likelier.
+    // judged as a message (see MessageJudge), each text as a message of its own and the figure
+    // over all of them. Lower is likelier.
     double bitsPerCharacter = 0;
     double modelBitsPerCharacter = 0;       // the language model's alone, as the search scored it
     std::vector<std::u32string> plaintexts; // one per ciphertext, in their order
