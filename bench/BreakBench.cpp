@@ -195,19 +195,11 @@ bool eachQuarterTurnOf(const breaker::Candidate& found, const std::vector<std::u
     return true;
 }
 
-std::u32string joined(const std::vector<std::u32string>& texts) {
-    std::u32string result;
-    for (const auto& text : texts) {
-        result += text;
-    }
-    return result;
-}
-
 // Bits per character of the true key under the breaker's search score.
 double trueBits(const breaker::BreakRequest& request, const cipher::Grille& grille,
                 bool clockwise) {
     const breaker::GrilleLayout layout(grille.side(), clockwise);
-    const std::u32string ciphertext = joined(request.ciphertexts);
+    const std::u32string ciphertext = breaker::Breaker::joined(request.ciphertexts);
     const breaker::KeyScorer scorer(layout, true, *request.model, ciphertext, U"");
     breaker::Key key;
     for (const char digit : cipher::formatKey(grille)) {
@@ -233,7 +225,7 @@ void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResul
         stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict, grille.side(),
         breaker::Breaker::hasWordSpaces(request.ciphertexts.front()) ? "spaced " : "letters",
         best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
-        cipher::encodeUtf8(joined(plaintexts)).c_str());
+        cipher::encodeUtf8(breaker::Breaker::joined(plaintexts)).c_str());
 }
 
 // Whole words from the first word start at or after `from`, as many as fit in `length`
@@ -348,7 +340,7 @@ void runCase(const Settings& settings, const Models& models,
             cipher::encrypt(permutation, texts[i], cipher::Padding::random(seed + i)));
         plaintexts.push_back(cipher::decrypt(permutation, request.ciphertexts.back()));
     }
-    const std::u32string ciphertext = joined(request.ciphertexts);
+    const std::u32string ciphertext = breaker::Breaker::joined(request.ciphertexts);
     const bool spaced = breaker::Breaker::hasWordSpaces(ciphertext);
     models.shelf.models(models.language, spaced); // a model is read before the clock starts
     request.threads = settings.threads;

@@ -101,14 +101,6 @@ std::u32string foldedCrib(const std::u32string& joined, const std::u32string& cr
     return Breaker::hasWordSpaces(joined) ? crib : cipher::foldToLetters(crib);
 }
 
-std::u32string joinedTexts(const std::vector<std::u32string>& texts) {
-    std::u32string joined;
-    for (const auto& text : texts) {
-        joined += text;
-    }
-    return joined;
-}
-
 Found foundKey(const Configuration& configuration, const ScoredKey& scored) {
     return {&configuration, scored.key,
             LanguageModel::bitsPerSymbol(scored.cost, configuration.scorer->plainLength())};
@@ -209,8 +201,8 @@ Candidate candidate(const Judged& judged) {
     result.modelBitsPerCharacter = judged.found.modelBits;
     for (const KeyScorer& text : configuration.textScorers) {
         result.plaintexts.push_back(text.plaintext(judged.found.key));
-        result.plaintext += result.plaintexts.back();
     }
+    result.plaintext = Breaker::joined(result.plaintexts);
     result.backwards = configuration.backwards;
     return result;
 }
@@ -375,6 +367,14 @@ std::vector<int> Breaker::fittingSides(std::size_t length) {
     return sides;
 }
 
+std::u32string Breaker::joined(const std::vector<std::u32string>& ciphertexts) {
+    std::u32string result;
+    for (const auto& text : ciphertexts) {
+        result += text;
+    }
+    return result;
+}
+
 bool Breaker::hasWordSpaces(const std::u32string& ciphertext) {
     return CellSymbols::hasNonLetters(ciphertext);
 }
@@ -408,7 +408,7 @@ std::vector<int> Breaker::sidesToSearch(const BreakRequest& request) {
 BreakResult Breaker::run(const BreakRequest& request) {
     const std::vector<int> sides = sidesToSearch(request);
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
-    const std::u32string joined = joinedTexts(request.ciphertexts);
+    const std::u32string joined = Breaker::joined(request.ciphertexts);
     const auto configs = configurations(request, sides, joined, foldedCrib(joined, request.crib));
     const MessageJudge messages(*request.model, request.judge);
     const std::size_t judgedKeys = 8 * kJudged + request.top;

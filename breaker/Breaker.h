@@ -76,6 +76,8 @@ public:
     // BreakError, one line naming the text, for an empty text, one that no side fits, or texts
     // that share no side.
     static std::vector<int> sidesToSearch(const BreakRequest& request);
+    // The texts laid one after another, as the search reads them.
+    static std::u32string joined(const std::vector<std::u32string>& ciphertexts);
     // Whether a ciphertext was written with word spaces (it holds characters besides letters).
     static bool hasWordSpaces(const std::u32string& ciphertext);
 };

@@ -163,12 +163,9 @@ void run(const BreakOptions& options) {
     breaker::BreakRequest request =
         makeRequest(options, BreakTexts::read(options.input, guard.flag()), guard.flag());
     breaker::Breaker::sidesToSearch(request);
-    std::u32string joined;
-    for (const auto& text : request.ciphertexts) {
-        joined += text;
-    }
     const breaker::BreakModels models =
-        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language, joined);
+        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
+                                   breaker::Breaker::joined(request.ciphertexts));
     if (options.language == breaker::BreakModels::kAuto && !options.json) {
         std::cerr << "morvalit-cli: language " << models.language
                   << " (chosen by the letter frequencies)\n";
@@ -204,8 +201,9 @@ void addBreakCommand(CLI::App& app) {
                         "The ciphertext, or several of one grille broken together (default: "
                         "standard input)");
     CLI::Option* files =
-        command->add_option("--file", options->input.files,
-                            "Read a ciphertext from each file; several are broken together")
+        command
+            ->add_option("--file", options->input.files,
+                         "Read a ciphertext from each file; several are broken together")
             ->type_name("FILE");
     command->get_option("ciphertext")->excludes(files);
     const CLI::Validator side = ValueChecks::wholeNumber(2, 100);
