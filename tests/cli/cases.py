@@ -493,6 +493,14 @@ CASES = [
     Case("break-file-no-side-fits", ["break", "--keep-spaces", "--file", "joint-1.txt",
                                      "standard.txt"], status=1,
          stderr=b"morvalit-cli: standard.txt: no grille side fits 41 characters" + BLOCKS),
+    # each line of a file is a text of its own, named by its line and file
+    Case("break-each-line-of-files", ["break", "--each-line", "--file", "joint-1.txt",
+                                      "joint-2.txt"], status=1,
+         stderr=b"morvalit-cli: line 1 of joint-2.txt: read as printed, without its 5 spaces (30 "
+                b"characters; --keep-spaces reads every character as a cell)\n"
+                b"morvalit-cli: line 2 of joint-2.txt: read as printed, without its 1 space (6 "
+                b"characters; --keep-spaces reads every character as a cell)\n"
+                b"morvalit-cli: line 1 of joint-2.txt: no grille side fits 30 characters" + BLOCKS),
     Case("break-lines-of-no-common-side", ["break", "--each-line"],
          stdin=JOINT[0] + b"\n" + b"ABCDEFGHIJKLMNOPQRSTUVWXY\n", status=1,
          stderr=b"morvalit-cli: no grille side fits every text: line 2 (25 characters) fits "
