@@ -21,9 +21,8 @@ namespace {
 
 // One grille shape searched: side, direction, for odd sides the centre open or closed, and
 // whether the plaintext was written backwards. The search scores the texts laid one after
-// another: each is whole blocks, so each reads from its own start, and only the n-grams
-// across the joins are counted that no text holds. Judging, the crib and the plaintexts take
-// each text alone.
+// another: each is whole blocks, so each decrypts as it would alone, and only the few n-grams
+// across a join belong to no text. Judging, the crib and the plaintexts take each text alone.
 struct Configuration {
     std::unique_ptr<GrilleLayout> layout;
     bool centreOpen = false;
