@@ -19,6 +19,7 @@
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
 //              [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
+//              [--together 1,2,...]
 //
 // With --auto 1 each case first guesses its language among the installed models (inside the
 // timing), and standard error tells how often the guess was right.
@@ -29,6 +30,8 @@
 // cost least, once for each price of a cut typed with capitals and small letters in --cut-bits
 // (a comma list; the judge's own by default).
 // This is how the judge's weights are fitted.
+// With --together 1,2,3,4 each case is that many messages of one block, letters only, written
+// with one grille and broken together; a row per side and count of messages.
 #include "BlockCipher.h"
 #include "BreakModels.h"
 #include "Breaker.h"
@@ -75,6 +78,7 @@ struct Settings {
     bool autoLanguage = false;
     int turns = 0; // cases per language, side and kind judged without a search
     std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
+    std::vector<int> together; // counts of messages broken together
 };
 
 // How a message is written before encryption.
@@ -148,6 +152,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.turns = std::stoi(value);
         } else if (name == "--cut-bits") {
             settings.cutBits = parseNumbers(value);
+        } else if (name == "--together") {
+            settings.together = parseInts(value);
         }
     }
     return settings;
@@ -214,11 +220,22 @@ bool isQuarterTurnOf(const std::u32string& found, const std::u32string& truth) {
     return false;
 }
 
+// Whether each plaintext found is a quarter turn of its text's truth.
+bool eachQuarterTurnOf(const breaker::Candidate& found, const std::vector<std::u32string>& truths) {
+    for (std::size_t i = 0; i < truths.size(); ++i) {
+        if (!isQuarterTurnOf(found.plaintexts[i], truths[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Bits per character of the true key under the breaker's search score.
 double trueBits(const breaker::BreakRequest& request, const cipher::Grille& grille,
                 bool clockwise) {
     const breaker::GrilleLayout layout(grille.side(), clockwise);
-    const breaker::KeyScorer scorer(layout, true, *request.model, request.ciphertext, U"");
+    const std::u32string ciphertext = breaker::Breaker::joined(request.ciphertexts);
+    const breaker::KeyScorer scorer(layout, true, *request.model, ciphertext, U"");
     breaker::Key key;
     for (const char digit : cipher::formatKey(grille)) {
         key.push_back(static_cast<std::uint8_t>(digit - '0'));
@@ -228,21 +245,22 @@ double trueBits(const breaker::BreakRequest& request, const cipher::Grille& gril
 }
 
 void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResult& result,
-                 const cipher::Grille& grille, bool clockwise, const std::u32string& plaintext) {
+                 const cipher::Grille& grille, bool clockwise,
+                 const std::vector<std::u32string>& plaintexts) {
     const breaker::Candidate& best = result.candidates.front();
     const double truth = trueBits(request, grille, clockwise);
-    const bool listed = std::any_of(
-        result.candidates.begin(), result.candidates.end(),
-        [&](const breaker::Candidate& c) { return isQuarterTurnOf(c.plaintext, plaintext); });
-    const char* verdict = isQuarterTurnOf(best.plaintext, plaintext) ? "turn"
-                          : listed                                   ? "judge"
-                          : truth < best.modelBitsPerCharacter       ? "search"
-                                                                     : "model";
-    std::fprintf(stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict,
-                 grille.side(),
-                 breaker::Breaker::hasWordSpaces(request.ciphertext) ? "spaced " : "letters",
-                 best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
-                 cipher::encodeUtf8(plaintext).c_str());
+    const bool listed =
+        std::any_of(result.candidates.begin(), result.candidates.end(),
+                    [&](const breaker::Candidate& c) { return eachQuarterTurnOf(c, plaintexts); });
+    const char* verdict = eachQuarterTurnOf(best, plaintexts)  ? "turn"
+                          : listed                             ? "judge"
+                          : truth < best.modelBitsPerCharacter ? "search"
+                                                               : "model";
+    std::fprintf(
+        stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict, grille.side(),
+        breaker::Breaker::hasWordSpaces(request.ciphertexts.front()) ? "spaced " : "letters",
+        best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
+        cipher::encodeUtf8(breaker::Breaker::joined(plaintexts)).c_str());
 }
 
 // Whole words from the first word start at or after `from`, as many as fit in `length`
@@ -351,16 +369,23 @@ struct Models {
     ModelShelf& shelf;
 };
 
-void runCase(const Settings& settings, const Models& models, const std::u32string& text, int side,
-             std::uint64_t seed, cipher::SplitMix64& random, Row& row) {
+// The texts through one random grille, each padded on its own, broken together.
+void runCase(const Settings& settings, const Models& models,
+             const std::vector<std::u32string>& texts, int side, std::uint64_t seed,
+             cipher::SplitMix64& random, Row& row) {
     const auto direction =
         random.below(2) == 0 ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
     const cipher::Grille grille = cipher::randomGrille(side, random.next());
     const cipher::Permutation permutation(grille, direction);
     breaker::BreakRequest request;
-    request.ciphertext = cipher::encrypt(permutation, text, cipher::Padding::random(seed));
-    const std::u32string plaintext = cipher::decrypt(permutation, request.ciphertext);
-    const bool spaced = breaker::Breaker::hasWordSpaces(request.ciphertext);
+    std::vector<std::u32string> plaintexts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        request.ciphertexts.push_back(
+            cipher::encrypt(permutation, texts[i], cipher::Padding::random(seed + i)));
+        plaintexts.push_back(cipher::decrypt(permutation, request.ciphertexts.back()));
+    }
+    const std::u32string ciphertext = breaker::Breaker::joined(request.ciphertexts);
+    const bool spaced = breaker::Breaker::hasWordSpaces(ciphertext);
     models.shelf.models(models.language, spaced); // a model is read before the clock starts
     request.threads = settings.threads;
     request.seed = seed;
@@ -368,7 +393,7 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
     const auto begin = std::chrono::steady_clock::now();
     const double cpuBegin = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const std::string used =
-        settings.autoLanguage ? models.shelf.guess(request.ciphertext, spaced) : models.language;
+        settings.autoLanguage ? models.shelf.guess(ciphertext, spaced) : models.language;
     row.languageRight += used == models.language ? 1 : 0;
     const auto& loaded = models.shelf.models(used, spaced);
     request.model = loaded.model.get();
@@ -379,12 +404,12 @@ void runCase(const Settings& settings, const Models& models, const std::u32strin
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     ++row.cases;
     if (!result.candidates.empty()) {
-        const std::u32string& found = result.candidates.front().plaintext;
-        row.first += found == plaintext ? 1 : 0;
-        row.upToTurn += isQuarterTurnOf(found, plaintext) ? 1 : 0;
-        if (settings.explain && found != plaintext) {
+        const breaker::Candidate& found = result.candidates.front();
+        row.first += found.plaintexts == plaintexts ? 1 : 0;
+        row.upToTurn += eachQuarterTurnOf(found, plaintexts) ? 1 : 0;
+        if (settings.explain && found.plaintexts != plaintexts) {
             explainMiss(request, result, grille, direction == cipher::Direction::Clockwise,
-                        plaintext);
+                        plaintexts);
         }
     }
 }
@@ -407,6 +432,25 @@ void printRow(const std::string& language, int side, const char* form, Row& row,
                 100.0 * row.upToTurn / row.cases, median, row.seconds.back(),
                 row.cpuSeconds[row.cpuSeconds.size() / 2], row.cpuSeconds.back());
     std::fflush(stdout);
+}
+
+// Rows of cases that are several letters-only messages of one grille, one row per count.
+void runTogether(const Settings& settings, const Models& models, const HeldOut& heldOut, int side,
+                 int cases) {
+    for (const int count : settings.together) {
+        Row row;
+        for (int i = 0; i < cases; ++i) {
+            const auto seed = static_cast<std::uint64_t>(side * 100000 + count * 1000 + i);
+            cipher::SplitMix64 random(seed);
+            std::vector<std::u32string> texts;
+            for (int k = 0; k < count; ++k) {
+                texts.push_back(messageText(heldOut, side, random, Form::Letters));
+            }
+            runCase(settings, models, texts, side, seed, random, row);
+        }
+        const std::string form = std::to_string(count) + " msg";
+        printRow(models.language, side, form.c_str(), row, settings);
+    }
 }
 
 // Keys scored per second of the thread's CPU time for one side: each key one digit away from the
@@ -557,6 +601,10 @@ int main(int argc, char** argv) {
         const Models models{language, shelf};
         for (const int side : settings.sides) {
             const int cases = side >= 16 ? settings.bigCases : settings.cases;
+            if (!settings.together.empty()) {
+                runTogether(settings, models, heldOut, side, cases);
+                continue;
+            }
             if (settings.messages) {
                 for (const Form form : {Form::AsTyped, Form::Capitals, Form::Letters}) {
                     Row row;
@@ -564,7 +612,7 @@ int main(int argc, char** argv) {
                         const auto seed = static_cast<std::uint64_t>(side * 100000 + i);
                         cipher::SplitMix64 random(seed);
                         const std::u32string text = messageText(heldOut, side, random, form);
-                        runCase(settings, models, text, side, seed, random, row);
+                        runCase(settings, models, {text}, side, seed, random, row);
                     }
                     printRow(language, side, formName(form), row, settings);
                 }
@@ -576,7 +624,7 @@ int main(int argc, char** argv) {
                 cipher::SplitMix64 random(seed);
                 const bool withSpaces = i % 2 == 0;
                 const std::u32string text = cutText(settings, heldOut, side, random, withSpaces);
-                runCase(settings, models, text, side, seed, random, row);
+                runCase(settings, models, {text}, side, seed, random, row);
             }
             printRow(language, side, settings.whole ? "whole" : "cut", row, settings);
         }

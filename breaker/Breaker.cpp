@@ -10,20 +10,25 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace breaker {
 namespace {
 
 // One grille shape searched: side, direction, for odd sides the centre open or closed, and
-// whether the plaintext was written backwards.
+// whether the plaintext was written backwards. The search scores the texts laid one after
+// another: each is whole blocks, so each decrypts as it would alone, and only the few n-grams
+// across a join belong to no text. Judging, the crib and the plaintexts take each text alone.
 struct Configuration {
     std::unique_ptr<GrilleLayout> layout;
     bool centreOpen = false;
     bool backwards = false;
-    std::unique_ptr<KeyScorer> scorer;
+    std::unique_ptr<KeyScorer> scorer; // the texts joined
+    std::vector<KeyScorer> textScorers;
 };
 
 // A key the search found, with its layout and the model's bits per character.
@@ -51,6 +56,7 @@ cipher::Direction directionOf(const GrilleLayout& layout) {
 
 std::vector<Configuration> configurations(const BreakRequest& request,
                                           const std::vector<int>& sides,
+                                          const std::u32string& joined,
                                           const std::u32string& crib) {
     std::vector<Configuration> result;
     for (const int side : sides) {
@@ -73,8 +79,13 @@ std::vector<Configuration> configurations(const BreakRequest& request,
                     configuration.centreOpen = centreOpen;
                     configuration.backwards = backwards;
                     configuration.scorer = std::make_unique<KeyScorer>(
-                        *configuration.layout, centreOpen, *request.model, request.ciphertext, crib,
-                        backwards);
+                        *configuration.layout, centreOpen, *request.model, joined, crib, backwards);
+                    configuration.textScorers.reserve(request.ciphertexts.size());
+                    for (const auto& text : request.ciphertexts) {
+                        configuration.textScorers.emplace_back(*configuration.layout, centreOpen,
+                                                               *request.model, text, crib,
+                                                               backwards);
+                    }
                     result.push_back(std::move(configuration));
                 }
             }
@@ -85,9 +96,8 @@ std::vector<Configuration> configurations(const BreakRequest& request,
 
 // The crib in the form the ciphertext was written: folded to letters as encrypt --letters
 // folds a text, or as typed when the ciphertext kept its word spaces (each cell reads it).
-std::u32string foldedCrib(const BreakRequest& request) {
-    return Breaker::hasWordSpaces(request.ciphertext) ? request.crib
-                                                      : cipher::foldToLetters(request.crib);
+std::u32string foldedCrib(const std::u32string& joined, const std::u32string& crib) {
+    return Breaker::hasWordSpaces(joined) ? crib : cipher::foldToLetters(crib);
 }
 
 Found foundKey(const Configuration& configuration, const ScoredKey& scored) {
@@ -108,10 +118,21 @@ bool isTurnOf(const Found& a, const Found& b) {
     return false;
 }
 
+// Each text judged as a message of its own; the figure is over all texts.
 Judged judge(const MessageJudge& messages, const Found& key) {
-    const KeyScorer& scorer = *key.configuration->scorer;
-    const double bits = messages.bits(scorer.plaintext(key.key));
-    return {key, bits, bits / static_cast<double>(scorer.plainLength())};
+    double bits = 0;
+    std::size_t length = 0;
+    for (const KeyScorer& text : key.configuration->textScorers) {
+        bits += messages.bits(text.plaintext(key.key));
+        length += text.plainLength();
+    }
+    return {key, bits, bits / static_cast<double>(length)};
+}
+
+bool holdsCrib(const Found& key) {
+    const auto& texts = key.configuration->textScorers;
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const KeyScorer& text) { return text.holdsCrib(key.key); });
 }
 
 // The same grille read the other way round: the other direction's layout of the same side,
@@ -161,7 +182,7 @@ std::vector<Judged> judged(const BreakRequest& request, const MessageJudge& mess
         if (!result.empty() && control.shouldStop()) {
             break;
         }
-        if (key.configuration->scorer->holdsCrib(key.key)) {
+        if (holdsCrib(key)) {
             result.push_back(judge(messages, key));
         }
         control.addDone(1);
@@ -177,7 +198,10 @@ Candidate candidate(const Judged& judged) {
     result.direction = directionOf(*configuration.layout);
     result.bitsPerCharacter = judged.figure;
     result.modelBitsPerCharacter = judged.found.modelBits;
-    result.plaintext = configuration.scorer->plaintext(judged.found.key);
+    for (const KeyScorer& text : configuration.textScorers) {
+        result.plaintexts.push_back(text.plaintext(judged.found.key));
+    }
+    result.plaintext = Breaker::joined(result.plaintexts);
     result.backwards = configuration.backwards;
     return result;
 }
@@ -286,6 +310,49 @@ double judgingSeconds(const MessageJudge& messages, const Configuration& configu
     return once.count() * static_cast<double>(keys);
 }
 
+// How errors name text i: as the caller named it, by number among several, or not at all.
+std::string textName(const BreakRequest& request, std::size_t i) {
+    if (i < request.names.size()) {
+        return request.names[i];
+    }
+    return request.ciphertexts.size() > 1 ? "text " + std::to_string(i + 1) : std::string();
+}
+
+// "side 5" or "sides 2, 3 and 6".
+std::string sideList(const std::vector<int>& sides) {
+    std::string list = sides.size() == 1 ? "side " : "sides ";
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == sides.size() ? " and " : ", ") + std::to_string(sides[i]);
+    }
+    return list;
+}
+
+// The sides of the request that fit text i, ascending. Throws BreakError, naming the text,
+// when it is empty or none fits.
+std::vector<int> sidesOfText(const BreakRequest& request, std::size_t i) {
+    const std::size_t length = request.ciphertexts[i].size();
+    const std::string name = textName(request, i);
+    const std::string prefix = name.empty() ? "" : name + ": ";
+    if (length == 0) {
+        throw BreakError(name.empty() ? "the ciphertext is empty" : name + " is empty");
+    }
+    const bool given = !request.sides.empty();
+    std::vector<int> sides = given ? request.sides : Breaker::fittingSides(length);
+    std::erase_if(sides, [&](int side) {
+        const auto block = static_cast<std::size_t>(side * side);
+        return side < cipher::Grille::minSide || side > cipher::Grille::maxSide ||
+               length % block != 0;
+    });
+    if (sides.empty()) {
+        throw BreakError(prefix + (given ? "the side does not fit " : "no grille side fits ") +
+                         std::to_string(length) +
+                         " characters (the length must be a multiple of side x side)");
+    }
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    return sides;
+}
+
 } // namespace
 
 std::vector<int> Breaker::fittingSides(std::size_t length) {
@@ -299,32 +366,49 @@ std::vector<int> Breaker::fittingSides(std::size_t length) {
     return sides;
 }
 
+std::u32string Breaker::joined(const std::vector<std::u32string>& ciphertexts) {
+    std::u32string result;
+    for (const auto& text : ciphertexts) {
+        result += text;
+    }
+    return result;
+}
+
 bool Breaker::hasWordSpaces(const std::u32string& ciphertext) {
     return CellSymbols::hasNonLetters(ciphertext);
 }
 
-std::vector<int> Breaker::sidesToSearch(std::size_t length, const std::vector<int>& given) {
-    if (length == 0) {
-        throw BreakError("the ciphertext is empty");
+std::vector<int> Breaker::sidesToSearch(const BreakRequest& request) {
+    const auto& texts = request.ciphertexts;
+    if (texts.empty()) {
+        throw BreakError("no ciphertext given");
     }
-    std::vector<int> sides = given.empty() ? fittingSides(length) : given;
-    std::erase_if(sides, [&](int side) {
-        const auto block = static_cast<std::size_t>(side * side);
-        return side < cipher::Grille::minSide || side > cipher::Grille::maxSide ||
-               length % block != 0;
-    });
-    if (sides.empty()) {
-        throw BreakError((given.empty() ? "no grille side fits " : "the side does not fit ") +
-                         std::to_string(length) +
-                         " characters (the length must be a multiple of side x side)");
+    std::vector<int> common;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::vector<int> sides = sidesOfText(request, i);
+        if (i == 0) {
+            common = sides;
+            continue;
+        }
+        std::vector<int> shared;
+        std::set_intersection(common.begin(), common.end(), sides.begin(), sides.end(),
+                              std::back_inserter(shared));
+        if (shared.empty()) {
+            throw BreakError(
+                "no grille side fits every text: " + textName(request, i) + " (" +
+                std::to_string(texts[i].size()) + " characters) fits " + sideList(sides) + ", " +
+                (i == 1 ? textName(request, 0) : "the texts before it") + " " + sideList(common));
+        }
+        common = std::move(shared);
     }
-    return sides;
+    return common;
 }
 
 BreakResult Breaker::run(const BreakRequest& request) {
-    const std::vector<int> sides = sidesToSearch(request.ciphertext.size(), request.sides);
+    const std::vector<int> sides = sidesToSearch(request);
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
-    const auto configs = configurations(request, sides, foldedCrib(request));
+    const std::u32string joined = Breaker::joined(request.ciphertexts);
+    const auto configs = configurations(request, sides, joined, foldedCrib(joined, request.crib));
     const MessageJudge messages(*request.model, request.judge);
     const std::size_t judgedKeys = 8 * kJudged + request.top;
     control.reserve(judgingSeconds(messages, configs.front(), judgedKeys));

@@ -1,6 +1,7 @@
 #include "BreakCommand.h"
 
 #include "BreakModels.h"
+#include "BreakTexts.h"
 #include "Breaker.h"
 #include "ColorChoice.h"
 #include "CommandRunner.h"
@@ -10,28 +11,24 @@
 #include "GrilleText.h"
 #include "InterruptGuard.h"
 #include "JsonOutput.h"
-#include "LetterFolding.h"
 #include "ModelDirectory.h"
 #include "Permutation.h"
-#include "PrintedCiphertext.h"
 #include "ProgressLine.h"
-#include "SquareText.h"
-#include "TextInput.h"
 #include "Utf8.h"
 #include "ValueChecks.h"
 
 #include <cstdio>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace cli {
 
 namespace {
 
 struct BreakOptions {
-    std::optional<std::string> text;
+    BreakTexts::Options input;
     std::optional<int> side;
     DirectionOption direction;
     std::string language = "de";
@@ -40,9 +37,6 @@ struct BreakOptions {
     std::size_t top = 3;
     std::uint64_t seed = breaker::kDefaultSeed;
     double timeLimit = 0;
-    bool square = false;
-    bool keepSpaces = false;
-    bool letters = false;
     bool json = false;
     bool quiet = false;
     ColorChoice color;
@@ -56,17 +50,31 @@ std::vector<std::string> languageChoices() {
     return choices;
 }
 
-// The plaintext, each character in the colour of the grille position that placed it.
-std::string paintedPlaintext(const breaker::Candidate& candidate, const ColorChoice& color) {
+// A plaintext, each character in the colour of the grille position that placed it.
+std::string paintedPlaintext(const breaker::Candidate& candidate, const std::u32string& plaintext,
+                             const ColorChoice& color) {
     const cipher::Permutation permutation(candidate.grille, candidate.direction);
     std::string result;
-    const std::size_t length = candidate.plaintext.size();
+    const std::size_t length = plaintext.size();
     for (std::size_t i = 0; i < length; ++i) {
         const std::size_t read = candidate.backwards ? length - 1 - i : i; // in decryption order
-        result += color.paint(cipher::encodeUtf8(candidate.plaintext.substr(i, 1)),
+        result += color.paint(cipher::encodeUtf8(plaintext.substr(i, 1)),
                               permutation.positionOf(read % permutation.blockSize()));
     }
     return result;
+}
+
+// Each text's plaintext on a line of its own, numbered when there are several.
+void printPlaintexts(const breaker::Candidate& candidate, const ColorChoice& color) {
+    const auto& plaintexts = candidate.plaintexts;
+    const int width = static_cast<int>(std::to_string(plaintexts.size()).size());
+    for (std::size_t i = 0; i < plaintexts.size(); ++i) {
+        std::cout << "   ";
+        if (plaintexts.size() > 1) {
+            std::cout << std::setw(width) << i + 1 << ": ";
+        }
+        std::cout << paintedPlaintext(candidate, plaintexts[i], color) << "\n";
+    }
 }
 
 void printText(const breaker::BreakResult& result, const ColorChoice& color) {
@@ -77,15 +85,20 @@ void printText(const breaker::BreakResult& result, const ColorChoice& color) {
         std::cout << ++rank << ". " << score << " bits/char  side " << candidate.grille.side()
                   << "  key " << cipher::formatKey(candidate.grille) << "  "
                   << directionName(candidate.direction)
-                  << (candidate.backwards ? "  written backwards" : "") << "\n   "
-                  << paintedPlaintext(candidate, color) << "\n";
+                  << (candidate.backwards ? "  written backwards" : "") << "\n";
+        printPlaintexts(candidate, color);
     }
 }
 
 void printJson(const breaker::BreakResult& result, const std::string& language) {
     Json candidates = Json::array();
     for (const auto& candidate : result.candidates) {
+        Json plaintexts = Json::array();
+        for (const auto& plaintext : candidate.plaintexts) {
+            plaintexts.push_back(cipher::encodeUtf8(plaintext));
+        }
         candidates.push_back(Json{{"text", cipher::encodeUtf8(candidate.plaintext)},
+                                  {"plaintexts", plaintexts},
                                   {"key", cipher::formatKey(candidate.grille)},
                                   {"side", candidate.grille.side()},
                                   {"direction", directionName(candidate.direction)},
@@ -125,10 +138,11 @@ void printNotes(const breaker::BreakResult& result, bool withCrib) {
     }
 }
 
-breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32string& ciphertext,
+breaker::BreakRequest makeRequest(const BreakOptions& options, BreakTexts texts,
                                   const std::atomic<bool>& interrupt) {
     breaker::BreakRequest request;
-    request.ciphertext = ciphertext;
+    request.ciphertexts = std::move(texts.cells);
+    request.names = std::move(texts.names);
     if (options.side) {
         request.sides = {*options.side};
     }
@@ -144,62 +158,18 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const std::u32str
     return request;
 }
 
-// The ciphertext as the options ask to read it: letters only, as printed, or every character a
-// cell; what was left out is said on standard error.
-std::u32string cellsOf(const BreakOptions& options, std::u32string text) {
-    if (options.letters) {
-        std::u32string letters = cipher::foldToLetters(text);
-        if (letters != text) {
-            std::cerr << "morvalit-cli: read only the letters, as encrypt --letters writes them ("
-                      << letters.size() << " of " << text.size() << " characters)\n";
-        }
-        return letters;
-    }
-    if (options.square || options.keepSpaces) {
-        return text;
-    }
-    PrintedCiphertext printed = PrintedCiphertext::read(text);
-    if (printed.cells.size() != text.size()) {
-        std::cerr << "morvalit-cli: read as printed, without its " << printed.droppedText() << " ("
-                  << printed.cells.size()
-                  << " characters; --keep-spaces reads every character as a cell)\n";
-    }
-    return std::move(printed.cells);
-}
-
-// The ciphertext, read so that Ctrl+C ends the wait at once. A "\r" before the final line
-// break is a cell when only with it some side fits the length.
-std::u32string readCiphertext(const BreakOptions& options, const InterruptGuard& guard) {
-    TextInput input(options.text, STDIN_FILENO, &guard.flag());
-    std::string bytes = input.readAll();
-    if (input.interrupted()) {
-        std::cerr << "morvalit-cli: interrupted\n";
-        throw ExitRequest(interrupted);
-    }
-    if (options.square) {
-        SquareText::joinRows(bytes);
-    }
-    std::u32string ciphertext = cellsOf(options, cipher::decodeUtf8(bytes));
-    if (input.endedWithCrLf() && !options.square && !options.letters &&
-        breaker::Breaker::fittingSides(ciphertext.size()).empty() &&
-        !breaker::Breaker::fittingSides(ciphertext.size() + 1).empty()) {
-        ciphertext += U'\r';
-    }
-    return ciphertext;
-}
-
 void run(const BreakOptions& options) {
     const InterruptGuard guard;
-    const std::u32string ciphertext = readCiphertext(options, guard);
-    breaker::Breaker::sidesToSearch(
-        ciphertext.size(), options.side ? std::vector<int>{*options.side} : std::vector<int>{});
+    breaker::BreakRequest request =
+        makeRequest(options, BreakTexts::read(options.input, guard.flag()), guard.flag());
+    breaker::Breaker::sidesToSearch(request);
     const breaker::BreakModels models =
-        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language, ciphertext);
+        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
+                                   breaker::Breaker::joined(request.ciphertexts));
     if (options.language == breaker::BreakModels::kAuto && !options.json) {
         std::cerr << "morvalit-cli: language " << models.language
                   << " (chosen by the letter frequencies)\n";
     }
-    breaker::BreakRequest request = makeRequest(options, ciphertext, guard.flag());
     request.model = models.model.get();
     request.judge = models.judge.get();
     ProgressLine progress(std::cerr, !options.quiet);
@@ -225,9 +195,17 @@ void run(const BreakOptions& options) {
 
 void addBreakCommand(CLI::App& app) {
     auto options = std::make_shared<BreakOptions>();
-    CLI::App* command =
-        app.add_subcommand("break", "Find the grille and the plaintext of a ciphertext alone");
-    command->add_option("ciphertext", options->text, "The ciphertext (default: standard input)");
+    CLI::App* command = app.add_subcommand(
+        "break", "Find the grille and the plaintext of one or more ciphertexts alone");
+    command->add_option("ciphertext", options->input.arguments,
+                        "The ciphertext, or several of one grille broken together (default: "
+                        "standard input)");
+    CLI::Option* files =
+        command
+            ->add_option("--file", options->input.files,
+                         "Read a ciphertext from each file; several are broken together")
+            ->type_name("FILE");
+    command->get_option("ciphertext")->excludes(files);
     const CLI::Validator side = ValueChecks::wholeNumber(2, 100);
     command
         ->add_option("--side", options->side,
@@ -258,13 +236,19 @@ void addBreakCommand(CLI::App& app) {
         ->add_option("--time", options->timeLimit,
                      "Stop after this many seconds, at most a year (0: no limit)")
         ->check(ValueChecks::seconds());
-    command->add_flag("--square", options->square,
-                      "The ciphertext is uncoloured letter squares, as encrypt --square writes "
-                      "them: line breaks between rows are dropped");
-    command->add_flag("--keep-spaces", options->keepSpaces,
+    CLI::Option* eachLine =
+        command->add_flag("--each-line", options->input.eachLine,
+                          "Each non-blank line of the input is a ciphertext of its own; all are "
+                          "broken together");
+    command
+        ->add_flag("--square", options->input.square,
+                   "The ciphertext is uncoloured letter squares, as encrypt --square writes "
+                   "them: line breaks between rows are dropped")
+        ->excludes(eachLine);
+    command->add_flag("--keep-spaces", options->input.keepSpaces,
                       "Read every space and line break as a cell, also where they look like the "
                       "spaces between printed groups or rows");
-    command->add_flag("--letters", options->letters,
+    command->add_flag("--letters", options->input.letters,
                       "Read only the letters, in capitals, as encrypt --letters writes them");
     command->add_flag("--json", options->json, "Print the candidates as JSON");
     command->add_flag("-q,--quiet", options->quiet, "No progress line on standard error");
@@ -280,11 +264,20 @@ void addBreakCommand(CLI::App& app) {
         "word, then nothing or padding; a random cut costs more) with unknown words counted "
         "against it; lower is likelier. With --crib every candidate holds the word; when none "
         "does, the exit status is 3.\n\n"
+        "Several ciphertexts written with one grille are broken together, so that messages too "
+        "short to break alone fall together: give them as arguments, with --file (one "
+        "ciphertext per file) or with --each-line (one per non-blank line). Only the sides that "
+        "fit every text are searched; each text is judged as a message of its own and the "
+        "figure is over all of them; a crib must stand in one of them. Each candidate shows "
+        "each text's plaintext on a numbered line; in JSON, \"plaintexts\" holds them one by "
+        "one and \"text\" all of them joined in order.\n\n"
         "Examples:\n"
         "  morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'\n"
         "  morvalit-cli encrypt --random 10 --seed 3 --letters < text.txt | morvalit-cli break\n"
         "  morvalit-cli break --lang en --side 8 --crib ATTACK --top 5 < ciphertext.txt\n"
         "  morvalit-cli break --json --time 10 < ciphertext.txt\n"
+        "  morvalit-cli break --file monday.txt tuesday.txt wednesday.txt\n"
+        "  morvalit-cli break --each-line < messages.txt\n"
         "\n"
         "Exit status:\n"
         "  0 candidates found, 1 bad input, 2 usage error, 3 nothing found before the time\n"

@@ -1,10 +1,11 @@
 // Fuzz target for the breaker: any ciphertext (letters, spaces, punctuation, any code point),
-// sides, direction, crib and list length, searched for a few milliseconds. Breaking must throw
-// BreakError exactly when the text is empty or no side fits; otherwise every candidate must be
-// a grille of a fitting side whose encryption of its plaintext gives the ciphertext back, the
-// candidates ranked by their figure, and some found unless the search timed out or no decryption
-// holds the crib. Anything else aborts. The models are loaded before the
-// first input, so that no input is charged with their loading.
+// perhaps followed by up to two more broken together, sides, direction, crib and list length,
+// searched for a few milliseconds. Breaking must throw BreakError exactly when a text is empty
+// or no side fits them all; otherwise every candidate must be a grille of a fitting side whose
+// encryption of each plaintext gives its ciphertext back, the candidates ranked by their
+// figure, and some found unless the search timed out or no decryption holds the crib. Anything
+// else aborts. The models are loaded before the first input, so that no input is charged with
+// their loading.
 
 #include "BlockCipher.h"
 #include "BreakError.h"
@@ -68,19 +69,23 @@ std::u32string TakeText(FuzzedDataProvider& input, std::size_t longest) {
     return text;
 }
 
-bool AnySideFits(std::size_t length, const std::vector<int>& given) {
+bool AnySideFitsAll(const std::vector<std::u32string>& texts, const std::vector<int>& given) {
     for (int side = 2; side <= 100; ++side) {
         const bool asked =
             given.empty() || std::find(given.begin(), given.end(), side) != given.end();
-        if (asked && length > 0 && length % static_cast<std::size_t>(side * side) == 0) {
+        const bool fitsAll = std::all_of(texts.begin(), texts.end(), [&](const auto& text) {
+            return !text.empty() && text.size() % static_cast<std::size_t>(side * side) == 0;
+        });
+        if (asked && fitsAll) {
             return true;
         }
     }
     return false;
 }
 
-// The candidate's grille must write its plaintext back into the ciphertext.
-void CheckCandidate(const breaker::Candidate& candidate, const std::u32string& ciphertext) {
+// The candidate's grille must write a text's plaintext back into its ciphertext.
+void CheckText(const breaker::Candidate& candidate, const std::u32string& plaintext,
+               const std::u32string& ciphertext) {
     const cipher::Grille& grille = candidate.grille;
     const auto side = static_cast<std::size_t>(grille.side());
     Require(ciphertext.size() % (side * side) == 0, "a candidate's side fits");
@@ -90,15 +95,24 @@ void CheckCandidate(const breaker::Candidate& candidate, const std::u32string& c
             "bits per character are finite");
     const bool centreClosed = grille.hasCentre() && !grille.complete();
     const std::size_t blocks = ciphertext.size() / (side * side);
-    Require(candidate.plaintext.size() == blocks * (side * side - (centreClosed ? 1 : 0)),
+    Require(plaintext.size() == blocks * (side * side - (centreClosed ? 1 : 0)),
             "the plaintext has a character per open cell");
     if (centreClosed) {
         return; // the closed centre's character is in no plaintext
     }
     const cipher::Permutation permutation(grille, candidate.direction);
-    Require(cipher::encrypt(permutation, candidate.plaintext, cipher::Padding::character(U'X')) ==
-                ciphertext,
+    Require(cipher::encrypt(permutation, plaintext, cipher::Padding::character(U'X')) == ciphertext,
             "the candidate's grille encrypts its plaintext to the ciphertext");
+}
+
+void CheckCandidate(const breaker::Candidate& candidate,
+                    const std::vector<std::u32string>& ciphertexts) {
+    Require(candidate.plaintexts.size() == ciphertexts.size(), "a plaintext for each text");
+    for (std::size_t i = 0; i < ciphertexts.size(); ++i) {
+        CheckText(candidate, candidate.plaintexts[i], ciphertexts[i]);
+    }
+    Require(candidate.plaintext == breaker::Breaker::joined(candidate.plaintexts),
+            "the plaintext is the texts' plaintexts joined");
 }
 
 } // namespace
@@ -129,8 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.timeLimitSeconds = input.ConsumeIntegralInRange(1, 10) / 1000.0;
     request.threads = 1;
     request.crib = TakeText(input, 8);
-    request.ciphertext = TakeText(input, 81);
-    const bool spaces = breaker::Breaker::hasWordSpaces(request.ciphertext);
+    request.ciphertexts = {TakeText(input, 81)};
+    while (request.ciphertexts.size() < 3 && input.ConsumeBool()) {
+        request.ciphertexts.push_back(TakeText(input, 81));
+    }
+    const auto& texts = request.ciphertexts;
+    const bool spaces = breaker::Breaker::hasWordSpaces(breaker::Breaker::joined(texts));
     const breaker::BreakModels& models = spaces ? lang.spaced : lang.letters;
     request.model = models.model.get();
     request.judge = models.judge.get();
@@ -139,19 +157,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         result = breaker::Breaker::run(request);
     } catch (const breaker::BreakError&) {
-        Require(!AnySideFits(request.ciphertext.size(), request.sides),
-                "breaking refuses only a text that no side fits");
+        Require(!AnySideFitsAll(texts, request.sides),
+                "breaking refuses only texts that no side fits");
         return 0;
     }
-    Require(AnySideFits(request.ciphertext.size(), request.sides),
-            "a text that no side fits is refused");
+    Require(AnySideFitsAll(texts, request.sides), "texts that no side fits are refused");
     Require(!result.candidates.empty() || result.timedOut || !request.crib.empty(),
             "only a timed-out break, or one whose crib no candidate holds, finds nothing");
     Require(result.candidates.size() <= std::max<std::size_t>(request.top, 1) ||
                 result.candidates.back().rotationClose,
             "no more candidates than asked, or up to the best grille's close quarter turns");
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
-        CheckCandidate(result.candidates[i], request.ciphertext);
+        CheckCandidate(result.candidates[i], texts);
         Require(i == 0 || result.candidates[i - 1].bitsPerCharacter <=
                               result.candidates[i].bitsPerCharacter,
                 "the candidates come ranked by the figure they show");

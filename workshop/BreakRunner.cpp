@@ -13,7 +13,7 @@ namespace {
 
 breaker::BreakRequest requestFor(const BreakOrder& order) {
     breaker::BreakRequest request;
-    request.ciphertext = order.ciphertext;
+    request.ciphertexts = {order.ciphertext};
     if (order.side) {
         request.sides = {*order.side};
     }

@@ -14,13 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace {
 
 breaker::BreakRequest request(const std::u32string& ciphertext, const std::string& language) {
     breaker::BreakRequest result;
-    result.ciphertext = ciphertext;
+    result.ciphertexts = {ciphertext};
     const bool spaces = breaker::Breaker::hasWordSpaces(ciphertext);
     result.model = &breaker_test::model(language, spaces);
     result.judge = &breaker_test::judge(language);
@@ -304,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(Cribs, Crib, testing::ValuesIn(kCribs),
 
 struct ErrorRow {
     const char* name;
-    const char32_t* ciphertext;
+    std::vector<std::u32string> ciphertexts;
+    std::vector<std::string> names; // as the caller names the texts; empty: numbered
     int side;
     const char* message;
 };
@@ -314,19 +317,55 @@ void PrintTo(const ErrorRow& row, std::ostream* out) {
     *out << row.name;
 }
 
+const std::u32string k25 = U"ABCDEFGHIJKLMNOPQRSTUVWXY";
+const std::u32string k36 = U"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
+
 const ErrorRow kErrors[] = {
-    {"EmptyText", U"", 0, "the ciphertext is empty"},
-    {"NoSideFits", U"ABCDEFG", 0,
+    {"EmptyText", {U""}, {}, 0, "the ciphertext is empty"},
+    {"NoSideFits",
+     {U"ABCDEFG"},
+     {},
+     0,
      "no grille side fits 7 characters (the length must be a multiple of side x side)"},
-    {"GivenSideDoesNotFit", U"ABCDEFGHIJKLMNOP", 3,
+    {"GivenSideDoesNotFit",
+     {U"ABCDEFGHIJKLMNOP"},
+     {},
+     3,
      "the side does not fit 16 characters (the length must be a multiple of side x side)"},
+    {"NoTextGiven", {}, {}, 0, "no ciphertext given"},
+    {"SecondTextEmpty", {k36, U""}, {}, 0, "text 2 is empty"},
+    {"NoSideFitsTheThirdText",
+     {k36, k36, U"ABCDEFG"},
+     {},
+     0,
+     "text 3: no grille side fits 7 characters (the length must be a multiple of side x side)"},
+    {"GivenSideDoesNotFitTheSecondFile",
+     {k36, k25},
+     {"a.txt", "b.txt"},
+     6,
+     "b.txt: the side does not fit 25 characters (the length must be a multiple of side x "
+     "side)"},
+    {"NoCommonSide",
+     {k25, k36},
+     {},
+     0,
+     "no grille side fits every text: text 2 (36 characters) fits sides 2, 3 and 6, text 1 "
+     "side 5"},
+    {"NoCommonSideWithTheTextsBefore",
+     {k36, k36 + k36, k25},
+     {"a.txt", "b.txt", "c.txt"},
+     0,
+     "no grille side fits every text: c.txt (25 characters) fits side 5, the texts before it "
+     "sides 2, 3 and 6"},
 };
 
 class Refusal : public testing::TestWithParam<ErrorRow> {};
 
 TEST_P(Refusal, NamesWhatCannotBeSearched) {
     const ErrorRow& row = GetParam();
-    auto breakRequest = request(row.ciphertext, "de");
+    auto breakRequest = request(U"", "de");
+    breakRequest.ciphertexts = row.ciphertexts;
+    breakRequest.names = row.names;
     if (row.side != 0) {
         breakRequest.sides = {row.side};
     }
@@ -493,5 +532,187 @@ TEST(AnnealingSearch, GivenTimeDoesNotStopOnAKeyFoundOnce) {
         }
     }
 }
+
+// Several messages of one grille, broken together.
+
+// text padded with 'X' to whole blocks of side x side, as encryptWithKey pads it.
+std::u32string padded(std::u32string text, int side) {
+    const auto block = static_cast<std::size_t>(side * side);
+    text.resize((text.size() + block - 1) / block * block, U'X');
+    return text;
+}
+
+breaker::BreakRequest jointRequest(const std::vector<std::u32string>& ciphertexts,
+                                   const std::string& language) {
+    auto result = request(ciphertexts.front(), language);
+    result.ciphertexts = ciphertexts;
+    return result;
+}
+
+struct TogetherRow {
+    const char* name;
+    const char* language;
+    const char* key;
+    bool clockwise;
+    bool backwards; // each message written backwards before encryption
+    std::vector<std::u32string> messages;
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const TogetherRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const TogetherRow kTogether[] = {
+    {"ThreeGermanMessages",
+     "de",
+     "132022101",
+     true,
+     false,
+     {U"WIRTREFFENUNSMORGENAMBAHNHOF", U"BRINGDASGELDMITUNDKOMMALLEIN",
+      U"DERZUGFAEHRTUMNEUNUHRAB"}},
+    {"DifferentBlockCounts",
+     "en",
+     "312003112",
+     false,
+     false,
+     {U"THE OLD HOUSE AT THE EDGE OF THE VILLAGE HAD A LARGE GARDEN AND A WOMAN",
+      U"HER CAT SLEPT ON THE SOFA"}},
+    {"EachWrittenBackwards",
+     "de",
+     "132022101",
+     true,
+     true,
+     {U"WIRTREFFENUNSMORGENAMBAHNHOF", U"DERZUGFAEHRTUMNEUNUHRAB"}},
+};
+
+class Together : public testing::TestWithParam<TogetherRow> {};
+
+// Each text's plaintext comes back on its own, the right way round, in the texts' order.
+TEST_P(Together, GivesEachTextsPlaintext) {
+    const TogetherRow& row = GetParam();
+    std::vector<std::u32string> ciphertexts;
+    std::vector<std::u32string> plaintexts;
+    for (const auto& message : row.messages) {
+        plaintexts.push_back(padded(message, 6));
+        const std::u32string& plain = plaintexts.back();
+        const std::u32string written =
+            row.backwards ? std::u32string(plain.rbegin(), plain.rend()) : plain;
+        ciphertexts.push_back(breaker_test::encryptWithKey(row.key, row.clockwise, written));
+    }
+    auto breakRequest = jointRequest(ciphertexts, row.language);
+    breakRequest.backwards = row.backwards;
+    const auto result = breaker::Breaker::run(breakRequest);
+    ASSERT_FALSE(result.candidates.empty());
+    const auto& best = result.candidates.front();
+    EXPECT_EQ(cipher::formatKey(best.grille), row.key);
+    EXPECT_EQ(best.direction,
+              row.clockwise ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise);
+    EXPECT_EQ(best.backwards, row.backwards);
+    EXPECT_EQ(best.plaintexts, plaintexts);
+    std::u32string joined;
+    for (const auto& plaintext : plaintexts) {
+        joined += plaintext;
+    }
+    EXPECT_EQ(best.plaintext, joined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Together, testing::ValuesIn(kTogether),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+// Three short messages of one grille (key 021301230, random padding) that the small test
+// model breaks only together.
+TEST(BreakTogether, FindsTheGrilleThatNoTextAloneGives) {
+    const std::vector<std::u32string> ciphertexts = {U"NVWHOTEIIURSHAMDMDZJTZQAMYSIWICATPLG",
+                                                     U"WNKMPNSIRFIOFMRGSEVBSGKHACERDWHNTEUU",
+                                                     U"DSPJSTNIXAIXWCEHTUXVTWMETPRZJUPIUBSL"};
+    auto breakWith = [](const std::vector<std::u32string>& texts) {
+        auto breakRequest = jointRequest(texts, "de");
+        breakRequest.model = &breaker_test::testModel("de", false);
+        const auto result = breaker::Breaker::run(breakRequest);
+        return result.candidates.empty() ? std::string()
+                                         : cipher::formatKey(result.candidates.front().grille);
+    };
+    for (const auto& text : ciphertexts) {
+        EXPECT_NE(breakWith({text}), "021301230") << cipher::encodeUtf8(text);
+    }
+    EXPECT_EQ(breakWith(ciphertexts), "021301230");
+}
+
+// The figure of a joint break is that of each text judged alone, weighted by its length: a
+// text's end is a message's end, not the next text's start.
+TEST(BreakTogether, FigureIsEachTextJudgedAsAMessage) {
+    const std::vector<std::u32string> ciphertexts = {
+        breaker_test::encryptWithKey("132022101", true, U"WIR TREFFEN UNS MORGEN AM BAHNHOF"),
+        breaker_test::encryptWithKey("132022101", true, U"BRING DAS GELD MIT UND KOMM"),
+    };
+    double weighted = 0;
+    std::size_t length = 0;
+    for (const auto& text : ciphertexts) {
+        auto alone = jointRequest({text}, "de");
+        alone.sides = {6};
+        alone.direction = cipher::Direction::Clockwise;
+        const auto result = breaker::Breaker::run(alone);
+        ASSERT_FALSE(result.candidates.empty());
+        ASSERT_EQ(cipher::formatKey(result.candidates.front().grille), "132022101");
+        weighted += result.candidates.front().bitsPerCharacter * static_cast<double>(text.size());
+        length += text.size();
+    }
+    auto together = jointRequest(ciphertexts, "de");
+    together.sides = {6};
+    together.direction = cipher::Direction::Clockwise;
+    const auto result = breaker::Breaker::run(together);
+    ASSERT_FALSE(result.candidates.empty());
+    ASSERT_EQ(cipher::formatKey(result.candidates.front().grille), "132022101");
+    EXPECT_NEAR(result.candidates.front().bitsPerCharacter, weighted / static_cast<double>(length),
+                1e-9);
+}
+
+struct JointCribRow {
+    const char* name;
+    const char32_t* crib;
+    bool found;
+};
+
+// Tests are listed and reported by the row's name.
+void PrintTo(const JointCribRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The first text fills its block, so that the second starts right after its last letter.
+const JointCribRow kJointCribs[] = {
+    {"HeldByTheSecondText", U"KATZE", true},
+    {"AcrossTheJoinHeldByNone", U"FRAUMIT", false},
+};
+
+class JointCrib : public testing::TestWithParam<JointCribRow> {};
+
+TEST_P(JointCrib, MustStandInOneText) {
+    const JointCribRow& row = GetParam();
+    const std::u32string first = U"EINENGROSSENGARTENDORTWOHNTEEINEFRAU";
+    const std::u32string second = U"MITIHRERKATZEUNDDIEKATZESCHLIEFAUF";
+    auto breakRequest = jointRequest({breaker_test::encryptWithKey("132022101", true, first),
+                                      breaker_test::encryptWithKey("132022101", true, second)},
+                                     "de");
+    breakRequest.crib = row.crib;
+    breakRequest.top = 10;
+    const auto result = breaker::Breaker::run(breakRequest);
+    if (!row.found) {
+        EXPECT_TRUE(result.candidates.empty());
+        return;
+    }
+    ASSERT_FALSE(result.candidates.empty());
+    EXPECT_EQ(result.candidates.front().plaintexts,
+              (std::vector<std::u32string>{first, padded(second, 6)}));
+    for (const auto& candidate : result.candidates) {
+        const auto& texts = candidate.plaintexts;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::u32string& text) {
+            return text.find(row.crib) != std::u32string::npos;
+        })) << cipher::encodeUtf8(candidate.plaintext);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cribs, JointCrib, testing::ValuesIn(kJointCribs),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace

@@ -87,6 +87,9 @@ CAT_JSON = b"""{
   "candidates": [
     {
       "text": "DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+      "plaintexts": [
+        "DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
+      ],
       "key": "010203123",
       "side": 6,
       "direction": "clockwise",
@@ -113,6 +116,40 @@ CR_CIPHER = b"AMNEIFJBKCODPGH\r"
 # The same sentence in letters only, padded with X, through the standard grille, broken.
 LETTERS_BROKEN = (b"1. 2.480 bits/char  side 6  key 010203123  clockwise\n"
                   b"   DIEKATZESCHLAEFTAUFDEMWARMENSOFAXXXX\n")
+
+
+# Three messages of one grille (key 021301230) that the small German model breaks only together;
+# joint-1.txt to joint-3.txt hold them, the second in groups of five.
+JOINT = [b"NVWHOTEIIURSHAMDMDZJTZQAMYSIWICATPLG", b"WNKMPNSIRFIOFMRGSEVBSGKHACERDWHNTEUU",
+         b"DSPJSTNIXAIXWCEHTUXVTWMETPRZJUPIUBSL"]
+JOINT_PLAIN = [b"NIMMDASALTERADMITPVOUHZJZWGWHISTQYIC", b"WIRSEHENUNSIMGARTENPFFVBGDUKMROSKCWH",
+               b"DIETUERISTNICHTZUBSSAWXVWJLPJXXTMPUP"]
+JOINT_BROKEN = (b"1. 4.910 bits/char  side 6  key 021301230  clockwise\n" +
+                b"".join(b"   %d: %s\n" % (i + 1, text) for i, text in enumerate(JOINT_PLAIN)))
+JOINT_JSON = b"""{
+  "language": "de",
+  "candidates": [
+    {
+      "text": "%s",
+      "plaintexts": [
+        "%s",
+        "%s",
+        "%s"
+      ],
+      "key": "021301230",
+      "side": 6,
+      "direction": "clockwise",
+      "bits_per_char": 4.910296643787728,
+      "turn_uncertain": false,
+      "backwards": false
+    }
+  ],
+  "keys_tried": 524360,
+  "interrupted": false,
+  "timed_out": false
+}
+""" % (b"".join(JOINT_PLAIN), *JOINT_PLAIN)
+BLOCKS = b" (the length must be a multiple of side x side)\n"
 
 
 def squares(text, side):
@@ -438,6 +475,42 @@ CASES = [
          env={"MORVALIT_MODEL_DIR": "/nonexistent"},
          stderr=b"morvalit-cli: cannot open the language model /nonexistent/de-spaces.lm: No such "
                 b"file or directory\n"),
+    # several ciphertexts of one grille broken together
+    Case("break-files-together", ["break", "-q", "--top", "1", "--file", "joint-1.txt",
+                                  "joint-2.txt", "joint-3.txt"], stdout=JOINT_BROKEN,
+         stderr=b"morvalit-cli: joint-2.txt: read as printed, without its 6 spaces and 1 line "
+                b"break (36 characters; --keep-spaces reads every character as a cell)\n"),
+    Case("break-arguments-together", ["break", "-q", "--top", "1", *(t.decode() for t in JOINT)],
+         stdout=JOINT_BROKEN),
+    # blank lines are no ciphertexts; a line may end in "\r\n"
+    Case("break-each-line-together", ["break", "-q", "--top", "1", "--each-line"],
+         stdin=JOINT[0] + b"\n\n" + JOINT[1] + b"\r\n  \n" + JOINT[2] + b"\n",
+         stdout=JOINT_BROKEN),
+    Case("break-each-line-json", ["break", "-q", "--top", "1", "--each-line", "--json"],
+         stdin=b"\n".join(JOINT), stdout=JOINT_JSON),
+    Case("break-file-unreadable", ["break", "--file", "joint-1.txt", "no-such.txt"], status=1,
+         stderr=b"morvalit-cli: cannot read 'no-such.txt': No such file or directory\n"),
+    Case("break-file-no-side-fits", ["break", "--keep-spaces", "--file", "joint-1.txt",
+                                     "standard.txt"], status=1,
+         stderr=b"morvalit-cli: standard.txt: no grille side fits 41 characters" + BLOCKS),
+    # each line of a file is a text of its own, named by its line and file
+    Case("break-each-line-of-files", ["break", "--each-line", "--file", "joint-1.txt",
+                                      "joint-2.txt"], status=1,
+         stderr=b"morvalit-cli: line 1 of joint-2.txt: read as printed, without its 5 spaces (30 "
+                b"characters; --keep-spaces reads every character as a cell)\n"
+                b"morvalit-cli: line 2 of joint-2.txt: read as printed, without its 1 space (6 "
+                b"characters; --keep-spaces reads every character as a cell)\n"
+                b"morvalit-cli: line 1 of joint-2.txt: no grille side fits 30 characters" + BLOCKS),
+    Case("break-lines-of-no-common-side", ["break", "--each-line"],
+         stdin=JOINT[0] + b"\n" + b"ABCDEFGHIJKLMNOPQRSTUVWXY\n", status=1,
+         stderr=b"morvalit-cli: no grille side fits every text: line 2 (25 characters) fits "
+                b"side 5, line 1 sides 2, 3 and 6\n"),
+    Case("break-each-line-all-blank", ["break", "--each-line"], stdin=b"\n  \n", status=1,
+         stderr=b"morvalit-cli: no ciphertext: every line is blank\n"),
+    Case("break-each-line-not-squares", ["break", "--each-line", "--square"], status=2,
+         stderr=b"morvalit-cli: --each-line excludes --square\n" + HINT),
+    Case("break-argument-or-files", ["break", "ABCD", "--file", "joint-1.txt"], status=2,
+         stderr=b"morvalit-cli: ciphertext excludes --file\n" + HINT),
     Case("break-top-zero", ["break", "--top", "0", "ABCD"], status=2,
          stderr=b"morvalit-cli: --top: '0' is not a whole number from 1 to 100\n" + HINT),
 ]
