@@ -42,6 +42,18 @@ const MessageRow kMessages[] = {
     // without case
     {"CasedCutGerman", "de", U"ert für hoch gehalten, die dazwischenfallenden Ausnahmen davon f"},
     {"CasedCutEnglish", "en", U"st vowels. While on earth they praye"},
+    // letters only with a few random capitals of padding, which a false turn holds inside:
+    // short padding at the end must be cheap enough to tell
+    {"LettersPaddedGerman", "de",
+     U"DERSMBOFHEMPFIEHLTWILDGESCHWUNGENESAUIKABELMITAUFGESTECKTENLNIBW"},
+    // these also need their start told as a word's, the French one without a word list
+    {"LettersPaddedEnglish", "en",
+     U"WHENYOUDONTKNOWWHATYOUAREDOINGDOITNEATLYWHYBEAMANWHENYOUCANBEABT"},
+    {"LettersPaddedFrench", "fr",
+     U"CETTEDISCORDANCEESTPOSSIBLECAREXTSAITMAINTENIRUNFICHIERCREUXKOHW"},
+    // letters only filling the block: its start is a word's, a false turn's is inside one
+    {"LettersFillingPolish", "pl",
+     U"IDZIEMYOGLADACZDAPKOTREBOOTPKOTBULBATONIEPOMOZETAKAJESTKONCEPCJA"},
 };
 
 class Message : public testing::TestWithParam<MessageRow> {};
@@ -51,7 +63,7 @@ TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
     const std::u32string text(row.text);
     const bool spaces = breaker::CellSymbols::hasNonLetters(text);
     const breaker::MessageJudge judge(breaker_test::model(row.language, spaces),
-                                      &breaker_test::judge(row.language));
+                                      breaker_test::words(row.language));
     const double right = judge.bits(text);
     const std::size_t quarter = text.size() / 4;
     for (std::size_t turn = 1; turn < 4; ++turn) {
