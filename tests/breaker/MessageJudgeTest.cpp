@@ -42,18 +42,22 @@ const MessageRow kMessages[] = {
     // without case
     {"CasedCutGerman", "de", U"ert für hoch gehalten, die dazwischenfallenden Ausnahmen davon f"},
     {"CasedCutEnglish", "en", U"st vowels. While on earth they praye"},
-    // letters only with a few random capitals of padding, which a false turn holds inside:
-    // short padding at the end must be cheap enough to tell
-    {"LettersPaddedGerman", "de",
-     U"DERSMBOFHEMPFIEHLTWILDGESCHWUNGENESAUIKABELMITAUFGESTECKTENLNIBW"},
-    // these also need their start told as a word's, the French one without a word list
-    {"LettersPaddedEnglish", "en",
-     U"WHENYOUDONTKNOWWHATYOUAREDOINGDOITNEATLYWHYBEAMANWHENYOUCANBEABT"},
-    {"LettersPaddedFrench", "fr",
-     U"CETTEDISCORDANCEESTPOSSIBLECAREXTSAITMAINTENIRUNFICHIERCREUXKOHW"},
-    // letters only filling the block: its start is a word's, a false turn's is inside one
-    {"LettersFillingPolish", "pl",
-     U"IDZIEMYOGLADACZDAPKOTREBOOTPKOTBULBATONIEPOMOZETAKAJESTKONCEPCJA"},
+    // letters only with a few random capitals of padding, which a false turn holds inside: a
+    // short padding at the end must cost little enough to tell, with or without a word list
+    {"LettersShortPaddingGerman", "de", U"KLARPIZZAISTIMMERGESUNDGLAUBEICHUWDD"},
+    {"LettersShortPaddingPolish", "pl", U"SADZACZETOUROZMAICIICHPOZYCIENQKRIWY"},
+    // letters only, a message starts where the letter before cannot be foreseen; a false turn
+    // starts inside a word
+    {"LettersWordStartEnglish", "en", U"THEDEAFENINGSILENCETAUGHTMENOTTOASKA"},
+    {"LettersWordStartFrench", "fr",
+     U"MONTEZLANCIENSYSTEMESURCHEMINVERSANCIENSYSTEMEBTSPASDEBOGUERCPAS"},
+    {"LettersWordStartFillingPolish", "pl", U"NIECHNIEDORASTACIESIELWIECZNYPIOTRUS"},
+    // both
+    {"LettersPaddingAndWordStartGerman", "de", U"PSEQDASSERVORDEMSCHLAFAEHNLICHENCIYR"},
+    // cuts letters only, whose false turns read as messages cost less than a cut at the price
+    // of a cut with word spaces
+    {"LettersCutGerman", "de", U"RMORKUCHENBLOSSDERBERLINERMACHTSCHWI"},
+    {"LettersCutEnglish", "en", U"EMESASAMETAPHORFORTHEFACTTHATFEWOFUS"},
 };
 
 class Message : public testing::TestWithParam<MessageRow> {};

@@ -103,9 +103,6 @@ CAT_JSON = b"""{
 
 FULL = b"morvalit-cli: cannot write the output: No space left on device\n"
 CLOSED = b"morvalit-cli: cannot write the output: Bad file descriptor\n"
-# Said before the candidates of four letters, whose quarter turns nothing tells apart.
-TURNS_CLOSE = (b"morvalit-cli: quarter turns of the best grille score too close to tell apart; "
-               b"each is shown\n")
 NO_LETTERS = b"morvalit-cli: the text has no letters, so --letters leaves nothing to encrypt\n"
 ENDLESS_SEED = b"'18446744073709551616' is not a whole number from 0 to 18446744073709551615\n"
 SECONDS = b"is not a number of seconds from 0 (no limit) to 31536000 (a year)\n"
@@ -114,7 +111,7 @@ CR_CIPHER = b"AMNEIFJBKCODPGH\r"
 
 
 # The same sentence in letters only, padded with X, through the standard grille, broken.
-LETTERS_BROKEN = (b"1. 2.311 bits/char  side 6  key 010203123  clockwise\n"
+LETTERS_BROKEN = (b"1. 2.393 bits/char  side 6  key 010203123  clockwise\n"
                   b"   DIEKATZESCHLAEFTAUFDEMWARMENSOFAXXXX\n")
 
 
@@ -353,9 +350,9 @@ CASES = [
     Case("closed-random", ["random", "8"], output="closed", status=1, stderr=CLOSED),
     Case("full-random-json", ["random", "8", "--json"], output="full", status=1, stderr=FULL),
     Case("full-break", ["break", "--side", "2", "-q", "ABCD"], output="full", status=1,
-         stderr=TURNS_CLOSE + FULL),
+         stderr=FULL),
     Case("closed-break-json", ["break", "--side", "2", "-q", "--json", "ABCD"], output="closed",
-         status=1, stderr=TURNS_CLOSE + CLOSED),
+         status=1, stderr=CLOSED),
     Case("full-help", ["--help"], output="full", status=1, stderr=FULL),
     Case("closed-command-help", ["encrypt", "--help"], output="closed", status=1, stderr=CLOSED),
     Case("full-version", ["--version"], output="full", status=1, stderr=FULL),
