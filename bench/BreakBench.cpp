@@ -28,8 +28,10 @@
 // spaces) and N messages of each form are judged in their four quarter turns, from other places
 // of the held-out text than the breaking cases, and the table tells how often the true turn
 // cost least, once for each price of a cut typed with capitals and small letters in --cut-bits
-// (a comma list; the judge's own by default).
-// This is how the judge's weights are fitted.
+// (a comma list; the judge's own by default). With --explain 1 each miss is told on standard
+// error: the true turn's and the cheapest turn's bits and texts.
+// --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
+// others. This is how the judge's weights are fitted.
 // With --together 1,2,3,4 each case is that many messages of one block, letters only, written
 // with one grille and broken together; a row per side and count of messages.
 #include "BlockCipher.h"
@@ -76,7 +78,8 @@ struct Settings {
     bool whole = false;
     bool messages = false;
     bool autoLanguage = false;
-    int turns = 0; // cases per language, side and kind judged without a search
+    int turns = 0;     // cases per language, side and kind judged without a search
+    int turnsFrom = 0; // the first of those cases: fitting and checking use different ones
     std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
     std::vector<int> together; // counts of messages broken together
 };
@@ -150,6 +153,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.autoLanguage = value != "0";
         } else if (name == "--turns") {
             settings.turns = std::stoi(value);
+        } else if (name == "--turns-from") {
+            settings.turnsFrom = std::stoi(value);
         } else if (name == "--cut-bits") {
             settings.cutBits = parseNumbers(value);
         } else if (name == "--together") {
@@ -523,16 +528,30 @@ std::u32string decryption(const std::u32string& text, int side, cipher::SplitMix
         permutation, cipher::encrypt(permutation, text, cipher::Padding::random(random.next())));
 }
 
-// Whether the plaintext costs the judge less than each of its other quarter turns.
-bool trueTurnCheapest(const breaker::MessageJudge& judge, const std::u32string& plaintext) {
+// Whether the plaintext costs the judge less than each of its other quarter turns; with explain
+// a miss is told on standard error, after the explanation's label, with the cheapest turn and
+// the padding's length.
+bool trueTurnCheapest(const breaker::MessageJudge& judge, const std::u32string& plaintext,
+                      const std::string& explain, std::size_t padding) {
     const double truth = judge.bits(plaintext);
     const std::size_t quarter = plaintext.size() / 4;
+    double best = truth;
+    std::u32string winner;
     for (std::size_t k = 1; k < 4; ++k) {
-        if (judge.bits(plaintext.substr(k * quarter) + plaintext.substr(0, k * quarter)) <= truth) {
-            return false;
+        const std::u32string turned =
+            plaintext.substr(k * quarter) + plaintext.substr(0, k * quarter);
+        const double bits = judge.bits(turned);
+        if (bits <= best) {
+            best = bits;
+            winner = turned;
         }
     }
-    return true;
+    if (!explain.empty() && !winner.empty()) {
+        std::fprintf(stderr, "miss %s padding %zu true %.1f turn %.1f bits: %s | %s\n",
+                     explain.c_str(), padding, truth, best, cipher::encodeUtf8(winner).c_str(),
+                     cipher::encodeUtf8(plaintext).c_str());
+    }
+    return winner.empty();
 }
 
 // The texts --turns judges: cuts with and without word spaces, messages in each form.
@@ -556,7 +575,7 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
         std::vector<int> right(settings.cutBits.size(), 0);
         int cases = 0;
         for (const int side : settings.sides) {
-            for (int i = 0; i < settings.turns; ++i) {
+            for (int i = settings.turnsFrom; i < settings.turnsFrom + settings.turns; ++i) {
                 // other seeds than the breaking cases: other places of the held-out text
                 cipher::SplitMix64 random(
                     static_cast<std::uint64_t>(1000000000 + side * 100000 + i));
@@ -568,7 +587,11 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
                 for (std::size_t c = 0; c < settings.cutBits.size(); ++c) {
                     const breaker::MessageJudge judge(*models.model, models.judge.get(),
                                                       settings.cutBits[c]);
-                    right[c] += trueTurnCheapest(judge, plaintext) ? 1 : 0;
+                    right[c] += trueTurnCheapest(judge, plaintext,
+                                                 settings.explain ? language + " " + kind.name : "",
+                                                 plaintext.size() - text.size())
+                                    ? 1
+                                    : 0;
                 }
             }
         }

@@ -2,10 +2,11 @@
 // a whole word, never in white space, followed by nothing or by padding (random capitals or
 // one character repeated); typed with capitals and small letters, it starts with a capital;
 // with word spaces the model reads it after and before a word space, and every word it holds
-// counts as word evidence (see RotationJudge). A random cut of a text stays possible at a
-// price more than its reading with words cut at both ends: kCutBits, or kCasedCutBits when
-// the text shows case and so where a message starts. The cheaper reading is the decryption's
-// cost.
+// counts as word evidence (see RotationJudge); letters only, its start costs bits as the letter
+// before it is foreseeable from its first letters, as it is inside a word. A random cut of a
+// text stays possible at a price more than its reading with words cut at both ends: kCutBits,
+// kCasedCutBits when the text shows case and so where a message starts, or kLettersCutBits
+// letters only. The cheaper reading is the decryption's cost.
 #pragma once
 
 #include "LanguageModel.h"
@@ -33,8 +34,21 @@ public:
     // quarter turns of such messages are told apart as well as at kCutBits, fitted with
     // BreakBench --turns on held-out cuts and messages of the eight languages.
     static constexpr double kCasedCutBits = 12.0;
-    // What saying that a text ends in padding costs, besides naming its length.
+    // What saying that a text ends in padding costs, besides naming its length: with word
+    // spaces as one of the text's lengths, and a rare word ending the text must not pass for
+    // padding.
     static constexpr double kPaddingHypothesisBits = 20.0;
+    // The same letters only, where a short padding is all that tells a message's end: its
+    // length is named in 2 log2(length) + 1 bits, a code that favours short padding, as a
+    // message of whole words leaves less than its next word. Fitted with BreakBench --turns
+    // --turns-from 100 and 2000 on held-out cuts and messages of the eight languages, checked
+    // on the cases from 0 and 1000.
+    static constexpr double kLettersPaddingHypothesisBits = 16.0;
+    // What a cut of a text letters only costs, and the weight of a message's start in it (see
+    // wordStartBits): fitted together with kLettersPaddingHypothesisBits, no lower share of cuts
+    // told right in any of those groups of cases.
+    static constexpr double kLettersCutBits = 4.0;
+    static constexpr double kWordStartWeight = 0.5;
     // What a message typed with capitals and small letters that starts with a small letter
     // costs: -log2 of the share of such sentence starts in the held-out text of the eight
     // languages (577 of 10,650).
@@ -72,7 +86,11 @@ private:
     template <typename EndCost>
     double withPadding(const std::vector<std::uint8_t>& symbols, const std::vector<double>& costs,
                        EndCost textEnd) const;
+    double paddingBits(std::size_t tail, std::size_t length) const;
     double spaceAfterBits(const std::vector<std::uint8_t>& symbols, std::size_t end) const;
+    // Letters only: log2 of the letters less the entropy of the letter before the text, as the
+    // model tells it from the text's first letters; kWordStartWeight of it is charged.
+    double wordStartBits(const std::vector<std::uint8_t>& symbols) const;
 
     const LanguageModel& model_;
     const RotationJudge* words_;

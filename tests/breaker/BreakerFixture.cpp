@@ -31,6 +31,10 @@ const breaker::RotationJudge& judge(const std::string& language) {
     return *loaded(MORVALIT_MODEL_DIR, language, true).judge;
 }
 
+const breaker::RotationJudge* words(const std::string& language) {
+    return loaded(MORVALIT_MODEL_DIR, language, true).judge.get();
+}
+
 const breaker::LanguageModel& testModel(const std::string& language, bool withSpaces) {
     return *loaded(MORVALIT_TEST_MODEL_DIR, language, withSpaces).model;
 }

@@ -13,6 +13,8 @@ namespace breaker_test {
 
 const breaker::LanguageModel& model(const std::string& language, bool withSpaces);
 const breaker::RotationJudge& judge(const std::string& language);
+// The judge of a language, or null where no word list of it is installed.
+const breaker::RotationJudge* words(const std::string& language);
 const breaker::LanguageModel& testModel(const std::string& language, bool withSpaces);
 
 // text through the grille of the key in the direction, padded with 'X'.

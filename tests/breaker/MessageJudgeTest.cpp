@@ -42,6 +42,22 @@ const MessageRow kMessages[] = {
     // without case
     {"CasedCutGerman", "de", U"ert für hoch gehalten, die dazwischenfallenden Ausnahmen davon f"},
     {"CasedCutEnglish", "en", U"st vowels. While on earth they praye"},
+    // letters only with a few random capitals of padding, which a false turn holds inside: a
+    // short padding at the end must cost little enough to tell, with or without a word list
+    {"LettersShortPaddingGerman", "de", U"KLARPIZZAISTIMMERGESUNDGLAUBEICHUWDD"},
+    {"LettersShortPaddingPolish", "pl", U"SADZACZETOUROZMAICIICHPOZYCIENQKRIWY"},
+    // letters only, a message starts where the letter before cannot be foreseen; a false turn
+    // starts inside a word
+    {"LettersWordStartEnglish", "en", U"THEDEAFENINGSILENCETAUGHTMENOTTOASKA"},
+    {"LettersWordStartFrench", "fr",
+     U"MONTEZLANCIENSYSTEMESURCHEMINVERSANCIENSYSTEMEBTSPASDEBOGUERCPAS"},
+    {"LettersWordStartFillingPolish", "pl", U"NIECHNIEDORASTACIESIELWIECZNYPIOTRUS"},
+    // both
+    {"LettersPaddingAndWordStartGerman", "de", U"PSEQDASSERVORDEMSCHLAFAEHNLICHENCIYR"},
+    // cuts letters only, whose false turns read as messages cost less than a cut at the price
+    // of a cut with word spaces
+    {"LettersCutGerman", "de", U"RMORKUCHENBLOSSDERBERLINERMACHTSCHWI"},
+    {"LettersCutEnglish", "en", U"EMESASAMETAPHORFORTHEFACTTHATFEWOFUS"},
 };
 
 class Message : public testing::TestWithParam<MessageRow> {};
@@ -51,7 +67,7 @@ TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
     const std::u32string text(row.text);
     const bool spaces = breaker::CellSymbols::hasNonLetters(text);
     const breaker::MessageJudge judge(breaker_test::model(row.language, spaces),
-                                      &breaker_test::judge(row.language));
+                                      breaker_test::words(row.language));
     const double right = judge.bits(text);
     const std::size_t quarter = text.size() / 4;
     for (std::size_t turn = 1; turn < 4; ++turn) {
