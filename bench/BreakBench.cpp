@@ -28,7 +28,8 @@
 // spaces) and N messages of each form are judged in their four quarter turns, from other places
 // of the held-out text than the breaking cases, and the table tells how often the true turn
 // cost least, once for each price of a cut typed with capitals and small letters in --cut-bits
-// (a comma list; the judge's own by default). With --explain 1 each miss is told on standard
+// (a comma list; the judge's own by default), letters only of a cut read with word spaces in
+// --letters-cut-bits. With --explain 1 each miss is told on standard
 // error: the true turn's and the cheapest turn's bits and texts.
 // --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
 // others. This is how the judge's weights are fitted.
@@ -81,6 +82,8 @@ struct Settings {
     int turns = 0;     // cases per language, side and kind judged without a search
     int turnsFrom = 0; // the first of those cases: fitting and checking use different ones
     std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
+    // letters only, read with word spaces as the breaker reads them, at these prices of a cut
+    std::vector<double> lettersCutBits = {breaker::MessageJudge::kReadingCutBits};
     std::vector<int> together; // counts of messages broken together
 };
 
@@ -155,6 +158,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.turns = std::stoi(value);
         } else if (name == "--turns-from") {
             settings.turnsFrom = std::stoi(value);
+        } else if (name == "--letters-cut-bits") {
+            settings.lettersCutBits = parseNumbers(value);
         } else if (name == "--cut-bits") {
             settings.cutBits = parseNumbers(value);
         } else if (name == "--together") {
@@ -403,6 +408,7 @@ void runCase(const Settings& settings, const Models& models,
     const auto& loaded = models.shelf.models(used, spaced);
     request.model = loaded.model.get();
     request.judge = loaded.judge.get();
+    request.spacedModel = loaded.spacedModel.get();
     const breaker::BreakResult result = breaker::Breaker::run(request);
     row.cpuSeconds.push_back(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin);
     row.seconds.push_back(
@@ -572,7 +578,10 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
     for (const TurnKind& kind : kTurnKinds) {
         const bool spaced = kind.form != Form::Letters;
         const auto& models = shelf.models(language, spaced);
-        std::vector<int> right(settings.cutBits.size(), 0);
+        const auto* spacedModel = shelf.models(language, true).model.get();
+        const bool reading = !spaced && spacedModel != nullptr;
+        const auto& prices = reading ? settings.lettersCutBits : settings.cutBits;
+        std::vector<int> right(prices.size(), 0);
         int cases = 0;
         for (const int side : settings.sides) {
             for (int i = settings.turnsFrom; i < settings.turnsFrom + settings.turns; ++i) {
@@ -584,9 +593,13 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
                                                 : cutText(settings, heldOut, side, random, spaced);
                 const std::u32string plaintext = decryption(text, side, random);
                 ++cases;
-                for (std::size_t c = 0; c < settings.cutBits.size(); ++c) {
-                    const breaker::MessageJudge judge(*models.model, models.judge.get(),
-                                                      settings.cutBits[c]);
+                for (std::size_t c = 0; c < prices.size(); ++c) {
+                    const breaker::MessageJudge judge =
+                        reading
+                            ? breaker::MessageJudge(*models.model,
+                                                    *shelf.models(language, true).model,
+                                                    models.judge.get(), prices[c])
+                            : breaker::MessageJudge(*models.model, models.judge.get(), prices[c]);
                     right[c] += trueTurnCheapest(judge, plaintext,
                                                  settings.explain ? language + " " + kind.name : "",
                                                  plaintext.size() - text.size())
@@ -595,9 +608,9 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
                 }
             }
         }
-        for (std::size_t c = 0; c < settings.cutBits.size(); ++c) {
+        for (std::size_t c = 0; c < prices.size(); ++c) {
             std::printf("| %s | %-12s | %5.1f | %4d | %5.1f %% |\n", language.c_str(), kind.name,
-                        settings.cutBits[c], cases, 100.0 * right[c] / cases);
+                        prices[c], cases, 100.0 * right[c] / cases);
         }
         std::fflush(stdout);
     }

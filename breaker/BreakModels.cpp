@@ -51,6 +51,12 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
     models.language = language;
     models.model = std::make_unique<LanguageModel>(
         ModelDirectory::model(directory, language, withSpaces), withSpaces);
+    // Letters only, the model with word spaces reads the finalists when it is installed.
+    std::error_code error;
+    const auto spaced = ModelDirectory::model(directory, language, true);
+    if (!withSpaces && std::filesystem::exists(spaced, error)) {
+        models.spacedModel = std::make_unique<LanguageModel>(spaced, true);
+    }
     // The word lists are recommended, not required: without one the turns are told apart by
     // the model alone. One that is installed but cannot be read is an error. Only German and
     // English have one.
@@ -58,7 +64,6 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
         return models;
     }
     const auto words = RotationJudge::wordListFor(language);
-    std::error_code error;
     if (std::filesystem::exists(words, error)) {
         models.judge = loadJudge(words);
     }

@@ -16,10 +16,10 @@ public:
     // Stands for the language that LanguageGuess finds in the ciphertext.
     static constexpr const char* kAuto = "auto";
 
-    // The model of the language (a code of ModelDirectory::kLanguages) and kind from the folder,
-    // and the judge from the language's word list when one is installed. Throws BreakError, one
-    // line naming the file, when the language is unknown, the model is missing, or a file is
-    // unreadable or damaged.
+    // The model of the language (a code of ModelDirectory::kLanguages) and kind from the folder
+    // (letters only, also the one with word spaces when it is there), and the judge from the
+    // language's word list when one is installed. Throws BreakError, one line naming the file, when
+    // the language is unknown, the model is missing, or a file is unreadable or damaged.
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces);
     // The models for a ciphertext, of the kind its cells show, the language kAuto or a code.
@@ -31,6 +31,9 @@ public:
 
     std::string language; // the code loaded, also when it was guessed
     std::unique_ptr<LanguageModel> model;
+    // Letters only, when installed: the language's model with word spaces, for judging (see
+    // MessageJudge).
+    std::unique_ptr<LanguageModel> spacedModel;
     std::unique_ptr<RotationJudge> judge;
 };
 

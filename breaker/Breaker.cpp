@@ -409,7 +409,10 @@ BreakResult Breaker::run(const BreakRequest& request) {
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const std::u32string joined = Breaker::joined(request.ciphertexts);
     const auto configs = configurations(request, sides, joined, foldedCrib(joined, request.crib));
-    const MessageJudge messages(*request.model, request.judge);
+    const MessageJudge messages =
+        request.spacedModel != nullptr && !request.model->withSpaces()
+            ? MessageJudge(*request.model, *request.spacedModel, request.judge)
+            : MessageJudge(*request.model, request.judge);
     const std::size_t judgedKeys = 8 * kJudged + request.top;
     control.reserve(judgingSeconds(messages, configs.front(), judgedKeys));
     const std::vector<Found> keys = search(request, configs, control);

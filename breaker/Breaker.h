@@ -34,6 +34,9 @@ struct BreakRequest {
     std::optional<cipher::Direction> direction; // empty: both directions
     const LanguageModel* model = nullptr;
     const RotationJudge* judge = nullptr; // optional word evidence
+    // Letters only, optional: the language's model with word spaces, which the judging reads
+    // the decryptions with (see MessageJudge).
+    const LanguageModel* spacedModel = nullptr;
     std::u32string crib;    // as typed; folded as the ciphertext was written; required
     bool backwards = false; // also try the plaintext written backwards before encryption
     std::size_t top = 3;

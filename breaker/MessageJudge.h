@@ -3,10 +3,13 @@
 // one character repeated); typed with capitals and small letters, it starts with a capital;
 // with word spaces the model reads it after and before a word space, and every word it holds
 // counts as word evidence (see RotationJudge); letters only, its start costs bits as the letter
-// before it is foreseeable from its first letters, as it is inside a word. A random cut of a
+// before it is foreseeable from its first letters, as it is inside a word; or, given a model
+// with word spaces, it is read with the word spaces placed where they cost least (see
+// WordSpaceReading), starting as a sentence and ending before a word space. A random cut of a
 // text stays possible at a price more than its reading with words cut at both ends: kCutBits,
-// kCasedCutBits when the text shows case and so where a message starts, or kLettersCutBits
-// letters only. The cheaper reading is the decryption's cost.
+// kCasedCutBits when the text shows case and so where a message starts, kLettersCutBits
+// letters only, kReadingCutBits read with word spaces. The cheaper reading is the decryption's
+// cost.
 #pragma once
 
 #include "LanguageModel.h"
@@ -49,6 +52,10 @@ public:
     // told right in any of those groups of cases.
     static constexpr double kLettersCutBits = 4.0;
     static constexpr double kWordStartWeight = 0.5;
+    // Letters only read with word spaces: the price of a cut and of saying that the text ends
+    // in padding (besides its length, as above), fitted the same way.
+    static constexpr double kReadingCutBits = 2.0;
+    static constexpr double kReadingPaddingHypothesisBits = 12.0;
     // What a message typed with capitals and small letters that starts with a small letter
     // costs: -log2 of the share of such sentence starts in the held-out text of the eight
     // languages (577 of 10,650).
@@ -60,6 +67,10 @@ public:
     // being fitted.
     MessageJudge(const LanguageModel& model, const RotationJudge* words,
                  double casedCutBits = kCasedCutBits);
+    // Letters only, read with spacedModel, a model of the language with word spaces;
+    // readingCutBits is kReadingCutBits but when it is being fitted.
+    MessageJudge(const LanguageModel& model, const LanguageModel& spacedModel,
+                 const RotationJudge* words, double readingCutBits = kReadingCutBits);
 
     // The cost in bits of a decryption, one character per cell: the cheaper of a message and
     // a cut.
@@ -92,9 +103,15 @@ private:
     // model tells it from the text's first letters; kWordStartWeight of it is charged.
     double wordStartBits(const std::vector<std::uint8_t>& symbols) const;
 
+    static std::vector<double> steps(const std::vector<double>& prefixes);
+    double spacedMessageBits(const std::vector<std::uint8_t>& symbols) const;
+    double spacedCutBits(const std::vector<std::uint8_t>& symbols) const;
+
     const LanguageModel& model_;
+    const LanguageModel* spaced_ = nullptr;
     const RotationJudge* words_;
     double casedCutPrice_;
+    double readingCutPrice_ = kReadingCutBits;
 };
 
 } // namespace breaker

@@ -152,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const breaker::BreakModels& models = spaces ? lang.spaced : lang.letters;
     request.model = models.model.get();
     request.judge = models.judge.get();
+    request.spacedModel = models.spacedModel.get();
 
     breaker::BreakResult result;
     try {

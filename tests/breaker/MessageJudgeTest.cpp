@@ -8,13 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 struct MessageRow {
     const char* name;
     const char* language;
     const char32_t* text; // the true decryption of one block
+    // letters only: which judges tell it, the one of the letters-only model, the one that
+    // reads the text with word spaces or both
+    enum class Told { Both, Plain, Read } told = Told::Both;
 };
+
+using Told = MessageRow::Told;
 
 // Tests are listed and reported by the row's name.
 void PrintTo(const MessageRow& row, std::ostream* out) {
@@ -48,32 +55,56 @@ const MessageRow kMessages[] = {
     {"LettersShortPaddingPolish", "pl", U"SADZACZETOUROZMAICIICHPOZYCIENQKRIWY"},
     // letters only, a message starts where the letter before cannot be foreseen; a false turn
     // starts inside a word
-    {"LettersWordStartEnglish", "en", U"THEDEAFENINGSILENCETAUGHTMENOTTOASKA"},
+    // (read with word spaces, the turn from inside a word costs less as a cut, and is taken)
+    {"LettersWordStartEnglish", "en", U"THEDEAFENINGSILENCETAUGHTMENOTTOASKA", Told::Plain},
     {"LettersWordStartFrench", "fr",
      U"MONTEZLANCIENSYSTEMESURCHEMINVERSANCIENSYSTEMEBTSPASDEBOGUERCPAS"},
     {"LettersWordStartFillingPolish", "pl", U"NIECHNIEDORASTACIESIELWIECZNYPIOTRUS"},
     // both
-    {"LettersPaddingAndWordStartGerman", "de", U"PSEQDASSERVORDEMSCHLAFAEHNLICHENCIYR"},
+    {"LettersPaddingAndWordStartGerman", "de", U"PSEQDASSERVORDEMSCHLAFAEHNLICHENCIYR",
+     Told::Plain},
     // cuts letters only, whose false turns read as messages cost less than a cut at the price
     // of a cut with word spaces
     {"LettersCutGerman", "de", U"RMORKUCHENBLOSSDERBERLINERMACHTSCHWI"},
     {"LettersCutEnglish", "en", U"EMESASAMETAPHORFORTHEFACTTHATFEWOFUS"},
+    // messages filling the square whose false turn starts at a word start, which only the
+    // reading with word spaces tells
+    {"LettersReadGerman", "de", U"DASPARADIESHABEICHMIRIMMERALSEINEART", Told::Read},
+    {"LettersReadEnglish", "en", U"IGUESSIWASNTFULLYAWAKEWHENICOMPLETED", Told::Read},
 };
 
 class Message : public testing::TestWithParam<MessageRow> {};
 
-TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
-    const MessageRow& row = GetParam();
-    const std::u32string text(row.text);
-    const bool spaces = breaker::CellSymbols::hasNonLetters(text);
-    const breaker::MessageJudge judge(breaker_test::model(row.language, spaces),
-                                      breaker_test::words(row.language));
+void expectTrueStartCheapest(const breaker::MessageJudge& judge, const std::u32string& text) {
     const double right = judge.bits(text);
     const std::size_t quarter = text.size() / 4;
     for (std::size_t turn = 1; turn < 4; ++turn) {
         const std::u32string turned = text.substr(turn * quarter) + text.substr(0, turn * quarter);
         EXPECT_LT(right, judge.bits(turned)) << "turn " << turn;
     }
+}
+
+TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
+    const MessageRow& row = GetParam();
+    const std::u32string text(row.text);
+    const bool spaces = breaker::CellSymbols::hasNonLetters(text);
+    const auto& model = breaker_test::model(row.language, spaces);
+    const auto* words = breaker_test::words(row.language);
+    if (spaces || row.told != Told::Read) {
+        expectTrueStartCheapest(breaker::MessageJudge(model, words), text);
+    }
+    if (!spaces && row.told != Told::Plain) {
+        SCOPED_TRACE("read with word spaces");
+        expectTrueStartCheapest(
+            breaker::MessageJudge(model, breaker_test::model(row.language, true), words), text);
+    }
+}
+
+TEST(MessageJudge, ReadsLettersOnlyWithAModelWithWordSpacesOnly) {
+    const auto& letters = breaker_test::model("de", false);
+    const auto& spaced = breaker_test::model("de", true);
+    EXPECT_THROW(breaker::MessageJudge(letters, letters, nullptr), std::invalid_argument);
+    EXPECT_THROW(breaker::MessageJudge(spaced, spaced, nullptr), std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, Message, testing::ValuesIn(kMessages),

@@ -114,7 +114,7 @@ CR_CIPHER = b"AMNEIFJBKCODPGH\r"
 
 
 # The same sentence in letters only, padded with X, through the standard grille, broken.
-LETTERS_BROKEN = (b"1. 2.393 bits/char  side 6  key 010203123  clockwise\n"
+LETTERS_BROKEN = (b"1. 2.892 bits/char  side 6  key 010203123  clockwise\n"
                   b"   DIEKATZESCHLAEFTAUFDEMWARMENSOFAXXXX\n")
 
 
@@ -124,7 +124,7 @@ JOINT = [b"NVWHOTEIIURSHAMDMDZJTZQAMYSIWICATPLG", b"WNKMPNSIRFIOFMRGSEVBSGKHACER
          b"DSPJSTNIXAIXWCEHTUXVTWMETPRZJUPIUBSL"]
 JOINT_PLAIN = [b"NIMMDASALTERADMITPVOUHZJZWGWHISTQYIC", b"WIRSEHENUNSIMGARTENPFFVBGDUKMROSKCWH",
                b"DIETUERISTNICHTZUBSSAWXVWJLPJXXTMPUP"]
-JOINT_BROKEN = (b"1. 4.957 bits/char  side 6  key 021301230  clockwise\n" +
+JOINT_BROKEN = (b"1. 5.167 bits/char  side 6  key 021301230  clockwise\n" +
                 b"".join(b"   %d: %s\n" % (i + 1, text) for i, text in enumerate(JOINT_PLAIN)))
 JOINT_JSON = b"""{
   "language": "de",
@@ -139,7 +139,7 @@ JOINT_JSON = b"""{
       "key": "021301230",
       "side": 6,
       "direction": "clockwise",
-      "bits_per_char": 4.956883324923672,
+      "bits_per_char": 5.166861886428099,
       "turn_uncertain": false,
       "backwards": false
     }
