@@ -15,7 +15,8 @@
 //
 // With --messages 1 each case is a message: whole words from a sentence start, as many as fit,
 // random capitals filling the square, in three forms in turn (as typed, capitals with word
-// spaces, letters only); the table then has a row per side and form.
+// spaces, letters only); the table then has a row per side and form. --forms letters (or "as
+// typed", capitals, a comma list) keeps only those forms.
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
 //              [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
@@ -82,6 +83,7 @@ struct Settings {
     int turns = 0;     // cases per language, side and kind judged without a search
     int turnsFrom = 0; // the first of those cases: fitting and checking use different ones
     std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
+    std::vector<std::string> forms = {"as typed", "capitals", "letters"}; // of --messages
     // letters only, read with word spaces as the breaker reads them, at these prices of a cut
     std::vector<double> lettersCutBits = {breaker::MessageJudge::kReadingCutBits};
     std::vector<int> together; // counts of messages broken together
@@ -162,6 +164,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.lettersCutBits = parseNumbers(value);
         } else if (name == "--cut-bits") {
             settings.cutBits = parseNumbers(value);
+        } else if (name == "--forms") {
+            settings.forms = parseWords(value);
         } else if (name == "--together") {
             settings.together = parseInts(value);
         }
@@ -643,6 +647,10 @@ int main(int argc, char** argv) {
             }
             if (settings.messages) {
                 for (const Form form : {Form::AsTyped, Form::Capitals, Form::Letters}) {
+                    if (std::find(settings.forms.begin(), settings.forms.end(), formName(form)) ==
+                        settings.forms.end()) {
+                        continue;
+                    }
                     Row row;
                     for (int i = 0; i < cases; ++i) {
                         const auto seed = static_cast<std::uint64_t>(side * 100000 + i);
