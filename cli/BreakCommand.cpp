@@ -145,6 +145,8 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, BreakTexts texts,
     request.names = std::move(texts.names);
     if (options.side) {
         request.sides = {*options.side};
+    } else if (texts.squareSide != 0) {
+        request.sides = {static_cast<int>(texts.squareSide)};
     }
     request.direction = options.direction.value();
     if (options.crib) {
@@ -241,16 +243,27 @@ void addBreakCommand(CLI::App& app) {
         command->add_flag("--each-line", options->input.eachLine,
                           "Each non-blank line of the input is a ciphertext of its own; all are "
                           "broken together");
+    CLI::Option* square =
+        command
+            ->add_flag("--square", options->input.square,
+                       "The ciphertext is uncoloured letter squares, as encrypt --square writes "
+                       "them: line breaks between rows are dropped")
+            ->excludes(eachLine);
+    CLI::Option* keepSpaces = command->add_flag(
+        "--keep-spaces", options->input.keepSpaces,
+        "Read every space and line break as a cell, also where they look like the spaces "
+        "between printed groups or rows");
+    CLI::Option* letters =
+        command->add_flag("--letters", options->input.letters,
+                          "Read only the letters, in capitals, as encrypt --letters writes them");
     command
-        ->add_flag("--square", options->input.square,
-                   "The ciphertext is uncoloured letter squares, as encrypt --square writes "
-                   "them: line breaks between rows are dropped")
-        ->excludes(eachLine);
-    command->add_flag("--keep-spaces", options->input.keepSpaces,
-                      "Read every space and line break as a cell, also where they look like the "
-                      "spaces between printed groups or rows");
-    command->add_flag("--letters", options->input.letters,
-                      "Read only the letters, in capitals, as encrypt --letters writes them");
+        ->add_flag("--side-by-side", options->input.sideBySide,
+                   "The ciphertext is squares printed side by side, each line one row of each "
+                   "square: every group is a row, the groups the rows of the squares in turn; "
+                   "each square is a ciphertext, all broken together")
+        ->excludes(keepSpaces)
+        ->excludes(letters)
+        ->excludes(square);
     command->add_flag("--json", options->json, "Print the candidates as JSON");
     command->add_flag("-q,--quiet", options->quiet, "No progress line on standard error");
     options->color.addOption(*command);
@@ -259,7 +272,10 @@ void addBreakCommand(CLI::App& app) {
         "one length (the last may be shorter), the spaces and line breaks are dropped; "
         "otherwise, when the lines all have one length (the last may be shorter), the line "
         "breaks are dropped; otherwise every character is a cell. Standard error says what was "
-        "dropped; --keep-spaces reads every character.\n\n"
+        "dropped; --keep-spaces reads every character. Squares printed side by side, as books "
+        "print a long cryptogram (each line one row of each square), are read with "
+        "--side-by-side: each square is a ciphertext, all are broken together at the squares' "
+        "side; standard error suggests it when the lines look so.\n\n"
         "Each candidate's figure, by which they are ranked, is its decryption's cost in bits per "
         "character under the language model, read as a message (from a word start to a whole "
         "word, then nothing or padding; a random cut costs more) with unknown words counted "
@@ -279,6 +295,7 @@ void addBreakCommand(CLI::App& app) {
         "  morvalit-cli break --json --time 10 < ciphertext.txt\n"
         "  morvalit-cli break --file monday.txt tuesday.txt wednesday.txt\n"
         "  morvalit-cli break --each-line < messages.txt\n"
+        "  morvalit-cli break --lang fr --backwards --side-by-side < cryptogram.txt\n"
         "\n"
         "Exit status:\n"
         "  0 candidates found, 1 bad input, 2 usage error, 3 nothing found before the time\n"

@@ -55,6 +55,11 @@ std::u32string cellsOf(const BreakTexts::Options& options, std::u32string text,
     if (options.square || options.keepSpaces) {
         return text;
     }
+    if (PrintedCiphertext::looksSideBySide(text)) {
+        std::cerr << noteStart(name)
+                  << "the lines look like squares printed side by side; --side-by-side reads "
+                     "each as a ciphertext\n";
+    }
     PrintedCiphertext printed = PrintedCiphertext::read(text);
     if (printed.cells.size() != text.size()) {
         std::cerr << noteStart(name) << "read as printed, without its " << printed.droppedText()
@@ -117,6 +122,10 @@ BreakTexts BreakTexts::read(const Options& options, const std::atomic<bool>& int
 // A "\r" before the final line break is a cell when only with it some side fits the length.
 void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCrLf,
                      std::string name) {
+    if (options.sideBySide) {
+        addSquares(decoded(bytes, name), name);
+        return;
+    }
     if (options.square) {
         SquareText::joinRows(bytes);
     }
@@ -128,6 +137,27 @@ void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCr
     }
     cells.push_back(std::move(text));
     names.push_back(std::move(name));
+}
+
+void BreakTexts::addSquares(const std::u32string& text, const std::string& name) {
+    auto squares = PrintedCiphertext::squaresSideBySide(text);
+    if (squares.empty()) {
+        throw InputError((name.empty() ? std::string() : name + ": ") +
+                         "--side-by-side needs groups of one length, each a row of a square, "
+                         "as many rows to a square as a row has characters");
+    }
+    if (squareSide == 0) { // each square holds side x side characters
+        while (squareSide * squareSide < squares.front().size()) {
+            ++squareSide;
+        }
+    }
+    std::cerr << noteStart(name) << "read as " << squares.size() << " square"
+              << (squares.size() == 1 ? "" : "s") << " printed side by side, each a ciphertext\n";
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const std::string square = "square " + std::to_string(i + 1);
+        cells.push_back(std::move(squares[i]));
+        names.push_back(name.empty() ? square : name + " " + square);
+    }
 }
 
 void BreakTexts::addLines(const Options& options, const std::string& bytes,

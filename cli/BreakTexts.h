@@ -20,12 +20,15 @@ public:
         bool square = false;
         bool keepSpaces = false;
         bool letters = false;
+        bool sideBySide = false; // squares printed side by side, each a ciphertext
     };
 
     // names[i] names cells[i] in notes and errors: a file name, "line 3" or "text 2"; empty
     // for a single ciphertext from the argument or standard input.
     std::vector<std::u32string> cells;
     std::vector<std::string> names;
+    // With sideBySide: the side of the first squares read.
+    std::size_t squareSide = 0;
 
     // Standard input is read so that Ctrl+C ends the wait at once: ExitRequest(interrupted).
     // A file that cannot be read, or input that is not UTF-8, is an InputError.
@@ -33,6 +36,7 @@ public:
 
 private:
     void add(const Options& options, std::string bytes, bool endedWithCrLf, std::string name);
+    void addSquares(const std::u32string& text, const std::string& name);
     void addLines(const Options& options, const std::string& bytes, const std::string& source);
 };
 

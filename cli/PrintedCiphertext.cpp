@@ -1,5 +1,6 @@
 #include "PrintedCiphertext.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace cli {
@@ -78,6 +79,36 @@ PrintedCiphertext PrintedCiphertext::read(std::u32string_view text) {
     }
     result.cells = text;
     return result;
+}
+
+std::vector<std::u32string> PrintedCiphertext::squaresSideBySide(std::u32string_view text) {
+    const auto groups = piecesOf(text, isSeparator);
+    const std::size_t side = groups.empty() ? 0 : groups.front().size();
+    const bool rows =
+        side >= 2 && groups.size() % side == 0 &&
+        std::all_of(groups.begin(), groups.end(), [&](auto group) { return group.size() == side; });
+    if (!rows) {
+        return {};
+    }
+    std::vector<std::u32string> squares(groups.size() / side);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        squares[i % squares.size()] += groups[i];
+    }
+    return squares;
+}
+
+bool PrintedCiphertext::looksSideBySide(std::u32string_view text) {
+    const auto lines = piecesOf(text, [](char32_t c) { return c == U'\n'; });
+    if (lines.size() < 2) {
+        return false;
+    }
+    const std::size_t across = piecesOf(lines.front(), isSeparator).size();
+    return across >= 2 && std::all_of(lines.begin(), lines.end(), [&](auto line) {
+               const auto groups = piecesOf(line, isSeparator);
+               return groups.size() == across &&
+                      std::all_of(groups.begin(), groups.end(),
+                                  [&](auto group) { return group.size() == lines.size(); });
+           });
 }
 
 std::string PrintedCiphertext::droppedText() const {

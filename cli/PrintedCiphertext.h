@@ -7,10 +7,14 @@
 //    square per line), the line breaks are dropped and the spaces kept as cells;
 //  - otherwise every character is a cell.
 // A single group or a single line is read as it stands.
+// Squares printed side by side (as a book prints a long cryptogram: each line one row of each
+// square, every row a group) are read only when asked for: the groups are the rows of the
+// squares in turn.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -21,6 +25,12 @@ public:
     std::size_t lineBreaksDropped = 0;
 
     static PrintedCiphertext read(std::u32string_view text);
+    // The squares, each row by row, when the groups all have one length of at least two and
+    // their number is a multiple of it; otherwise none.
+    static std::vector<std::u32string> squaresSideBySide(std::u32string_view text);
+    // Whether the lines look like two or more squares side by side: as many lines as a group
+    // has characters, each with the same number of groups, all of that length.
+    static bool looksSideBySide(std::u32string_view text);
     // What was dropped, for a note on standard error ("7 spaces and 6 line breaks"); empty when
     // nothing was.
     std::string droppedText() const;

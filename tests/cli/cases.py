@@ -17,6 +17,10 @@ class Case:
     output: str = "pipe"  # standard output: "pipe" (compared), "full" (/dev/full), "closed"
 
 
+# Three squares printed side by side, each line one row of each square: a German text through
+# the grille of key 102213120, letters only, padded with X.
+SIDE_BY_SIDE = (b"NDFISE EEMRNH XWXAXR\nDOCFKH TSGTUT XXDXTE\nAEALMU EINUSR XXENXX\n"
+                b"ATNWZE NDUCLT ATXXAB\nDAFDTE NHEDRI XXEXNU\nRAMSEU ADMEFE XDXFXX\n")
 HINT = b"Run 'morvalit-cli --help' or 'morvalit-cli <command> --help' for usage.\n"
 STANDARD_TEXT = "KOMM UND BRING VELMO NACH TRELLINGEN"
 STANDARD_CIPHER = b"KROMEBMMRLI LON NGIUNND AGVEC NEH LT"
@@ -445,6 +449,28 @@ CASES = [
          stdout=LETTERS_BROKEN,
          stderr=b"morvalit-cli: read only the letters, as encrypt --letters writes them (36 of 43 "
                 b"characters)\n"),
+    Case("break-squares-side-by-side", ["break", "--side-by-side", "--top", "1", "-q"],
+         stdin=SIDE_BY_SIDE,
+         stdout=b"1. 3.104 bits/char  side 6  key 102213120  clockwise\n"
+                b"   1: DIEKATZESCHLAEFTAUFDEMWARMENSOFAUNDD\n"
+                b"   2: ERHUNDLIEGTUNTERDEMTISCHAMFENSTERUND\n"
+                b"   3: WARTETAUFDENABENDXXXXXXXXXXXXXXXXXXX\n",
+         stderr=b"morvalit-cli: read as 3 squares printed side by side, each a ciphertext\n"),
+    # read as printed, row after row across the squares, no decryption holds the crib; the
+    # option is suggested
+    Case("break-squares-side-by-side-suggested", ["break", "--side", "6", "--crib", "KATZE",
+                                                  "-q"], stdin=SIDE_BY_SIDE, status=3,
+         stderr=b"morvalit-cli: the lines look like squares printed side by side; --side-by-side "
+                b"reads each as a ciphertext\n"
+                b"morvalit-cli: read as printed, without its 12 spaces and 5 line breaks (108 "
+                b"characters; --keep-spaces reads every character as a cell)\n"
+                b"morvalit-cli: nothing found: no decryption holds the crib\n"),
+    Case("break-side-by-side-needs-square-rows", ["break", "--side-by-side", "-q"],
+         stdin=b"ABCDEF GHIJKL\nMNOPQR STUVWX\n", status=1,
+         stderr=b"morvalit-cli: --side-by-side needs groups of one length, each a row of a square, "
+                b"as many rows to a square as a row has characters\n"),
+    Case("break-side-by-side-excludes-letters", ["break", "--side-by-side", "--letters", "X"],
+         status=2, stderr=b"morvalit-cli: --letters excludes --side-by-side\n" + HINT),
     Case("break-squares-as-encrypt-writes-them", ["break", "--square", "--side", "6", "-d", "cw",
                                                   "--top", "1", "-q"],
          stdin=squares(CAT_CIPHER.encode(), 6),
