@@ -151,8 +151,12 @@ void BreakTexts::addSquares(const std::u32string& text, const std::string& name)
             ++squareSide;
         }
     }
-    std::cerr << noteStart(name) << "read as " << squares.size() << " square"
-              << (squares.size() == 1 ? "" : "s") << " printed side by side, each a ciphertext\n";
+    if (squares.size() == 1) {
+        std::cerr << noteStart(name) << "read as 1 square, each group a row\n";
+    } else {
+        std::cerr << noteStart(name) << "read as " << squares.size()
+                  << " squares printed side by side, each a ciphertext\n";
+    }
     for (std::size_t i = 0; i < squares.size(); ++i) {
         const std::string square = "square " + std::to_string(i + 1);
         cells.push_back(std::move(squares[i]));
