@@ -11,7 +11,8 @@
 
 namespace breaker {
 
-std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::path& wordList) {
+std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::path& wordList,
+                                                      const std::atomic<bool>* stop) {
     std::error_code error;
     const auto status = std::filesystem::status(wordList, error);
     if (error) {
@@ -21,7 +22,7 @@ std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::pat
         throw BreakError("the word list " + wordList.string() + " is not a regular file");
     }
     try {
-        return std::make_unique<RotationJudge>(wordList);
+        return std::make_unique<RotationJudge>(wordList, stop);
     } catch (const std::runtime_error& failure) {
         throw BreakError(failure.what());
     } catch (const std::bad_alloc&) {
@@ -30,19 +31,19 @@ std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::pat
 }
 
 BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
-                              const std::u32string& ciphertext) {
+                              const std::u32string& ciphertext, const std::atomic<bool>* stop) {
     const bool withSpaces = CellSymbols::hasNonLetters(ciphertext);
     if (language != kAuto) {
-        return load(directory, language, withSpaces);
+        return load(directory, language, withSpaces, stop);
     }
     return load(
         directory,
         LanguageGuess::choose(directory, CellSymbols::symbols(ciphertext, withSpaces), withSpaces),
-        withSpaces);
+        withSpaces, stop);
 }
 
 BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
-                              bool withSpaces) {
+                              bool withSpaces, const std::atomic<bool>* stop) {
     if (!ModelDirectory::isKnown(language)) {
         throw BreakError("unknown language '" + language +
                          "' (known: " + ModelDirectory::knownList() + ")");
@@ -65,7 +66,7 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
     }
     const auto words = RotationJudge::wordListFor(language);
     if (std::filesystem::exists(words, error)) {
-        models.judge = loadJudge(words);
+        models.judge = loadJudge(words, stop);
     }
     return models;
 }

@@ -5,6 +5,7 @@
 #include "LanguageModel.h"
 #include "RotationJudge.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,14 +21,17 @@ public:
     // (letters only, also the one with word spaces when it is there), and the judge from the
     // language's word list when one is installed. Throws BreakError, one line naming the file, when
     // the language is unknown, the model is missing, or a file is unreadable or damaged.
+    // stop (Ctrl+C, say) may end reading the word list early (see RotationJudge).
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
-                            bool withSpaces);
+                            bool withSpaces, const std::atomic<bool>* stop = nullptr);
     // The models for a ciphertext, of the kind its cells show, the language kAuto or a code.
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
-                            const std::u32string& ciphertext);
+                            const std::u32string& ciphertext,
+                            const std::atomic<bool>* stop = nullptr);
     // The judge of a word list; a file that is missing, not regular or unreadable is a
     // BreakError naming it.
-    static std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList);
+    static std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList,
+                                                    const std::atomic<bool>* stop = nullptr);
 
     std::string language; // the code loaded, also when it was guessed
     std::unique_ptr<LanguageModel> model;

@@ -32,12 +32,17 @@ std::string textOf(const std::vector<std::uint8_t>& symbols, bool withSpaces) {
 
 } // namespace
 
-RotationJudge::RotationJudge(const std::filesystem::path& wordList) {
+RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::atomic<bool>* stop) {
     std::ifstream in(wordList);
     if (!in) {
         throw std::runtime_error("cannot read the word list " + wordList.string());
     }
+    constexpr std::size_t kLinesBetweenChecks = 4096;
+    std::size_t lines = 0;
     for (std::string line; std::getline(in, line);) {
+        if (++lines % kLinesBetweenChecks == 0 && stop != nullptr && stop->load()) {
+            return;
+        }
         if (line.find('\'') != std::string::npos) {
             continue;
         }

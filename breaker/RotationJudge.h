@@ -10,6 +10,7 @@
 // first must be that word).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -33,7 +34,10 @@ public:
     // in capitals as letters-only texts fold it (Ä to AE, ß to SS) and as cells read it with
     // word spaces (Ä as A, ß as S). Throws std::runtime_error when
     // the file cannot be read.
-    explicit RotationJudge(const std::filesystem::path& wordList);
+    // With stop set (Ctrl+C, say), reading ends early with the words read so far: the search
+    // that follows stops at once.
+    explicit RotationJudge(const std::filesystem::path& wordList,
+                           const std::atomic<bool>* stop = nullptr);
 
     // Debian's word list for a language code ("de": ngerman, "en": american-english).
     static std::filesystem::path wordListFor(const std::string& language);

@@ -167,7 +167,7 @@ void run(const BreakOptions& options) {
     breaker::Breaker::sidesToSearch(request);
     const breaker::BreakModels models =
         breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
-                                   breaker::Breaker::joined(request.ciphertexts));
+                                   breaker::Breaker::joined(request.ciphertexts), &guard.flag());
     if (options.language == breaker::BreakModels::kAuto && !options.json) {
         std::cerr << "morvalit-cli: language " << models.language
                   << " (chosen by the letter frequencies)\n";
