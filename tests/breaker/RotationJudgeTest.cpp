@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 struct TurnRow {
@@ -52,5 +54,16 @@ TEST_P(Turn, RightTurnCostsLess) {
 
 INSTANTIATE_TEST_SUITE_P(Turns, Turn, testing::ValuesIn(kTurns),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
+
+// Ctrl+C while the list is read: reading ends early, and words further down the list are
+// not known.
+TEST(RotationJudge, StopEndsReadingTheListEarly) {
+    const std::atomic<bool> stop{true};
+    const breaker::RotationJudge partial(breaker::RotationJudge::wordListFor("de"), &stop);
+    const std::u32string text = U" ZWEI ZUEGE WARTEN ZUSAMMEN ZWISCHEN ZWEI ZELTEN ";
+    const auto symbols = breaker::CellSymbols::symbols(text, true);
+    EXPECT_GT(partial.penaltyBits(symbols, true),
+              breaker_test::judge("de").penaltyBits(symbols, true));
+}
 
 } // namespace
