@@ -2,78 +2,15 @@
 
 #include "ModelFormat.h"
 #include "MoveScorer.h"
+#include "RestartLedger.h"
 #include "SplitMix64.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <mutex>
-#include <optional>
 
 namespace breaker {
 namespace {
-
-// Restart results in restart order and the stop rule over their completed prefix.
-struct RestartResult {
-    std::size_t scorer = 0;
-    ScoredKey scored;
-    double bits = 0; // per character, comparable across layouts
-};
-
-class RestartLedger {
-public:
-    RestartLedger(unsigned agreeing, std::size_t patience, bool untilSeenTwice,
-                  std::size_t maxRestarts)
-        : agreeing_(agreeing), patience_(patience), untilSeenTwice_(untilSeenTwice),
-          results_(maxRestarts) {}
-
-    void record(std::uint64_t number, RestartResult result) {
-        const std::lock_guard lock(mutex_);
-        results_[number] = std::move(result);
-        while (!done_ && prefix_ < results_.size() && results_[prefix_]) {
-            const RestartResult& next = *results_[prefix_++];
-            if (agreement_ == 0 || next.bits < best_.bits) {
-                best_ = next;
-                bestAt_ = prefix_;
-                agreement_ = 1;
-            } else if (next.scorer == best_.scorer && next.scored.key == best_.scored.key) {
-                ++agreement_;
-            }
-            const bool patient =
-                prefix_ - bestAt_ >= patience_ + bestAt_ && (!untilSeenTwice_ || agreement_ >= 2);
-            done_ = agreement_ >= agreeing_ || patient;
-        }
-        decided_.store(done_);
-    }
-    // Set once the completed prefix has decided the search; later restarts are not needed.
-    const std::atomic<bool>& decided() const { return decided_; }
-    // Every result of the prefix that decided the search, or of all runs when it never did,
-    // ranked per layout.
-    std::vector<RankedKeys> ranked(std::size_t scorers, std::size_t keep) const {
-        const std::lock_guard lock(mutex_);
-        std::vector<RankedKeys> ranked(scorers, RankedKeys(keep));
-        const std::size_t end = done_ ? prefix_ : results_.size();
-        for (std::size_t i = 0; i < end; ++i) {
-            if (results_[i]) {
-                ranked[results_[i]->scorer].add(results_[i]->scored.cost, results_[i]->scored.key);
-            }
-        }
-        return ranked;
-    }
-
-private:
-    unsigned agreeing_;
-    std::size_t patience_;
-    bool untilSeenTwice_;
-    mutable std::mutex mutex_;
-    std::vector<std::optional<RestartResult>> results_;
-    std::size_t prefix_ = 0;
-    std::size_t bestAt_ = 0; // restarts done when the best so far came
-    RestartResult best_;
-    unsigned agreement_ = 0;
-    bool done_ = false;
-    std::atomic<bool> decided_{false};
-};
 
 // Counts the keys a restart scores into the control in batches, and looks at the stop
 // conditions once a batch.
@@ -142,6 +79,25 @@ double unit(cipher::SplitMix64& random) {
     return static_cast<double>(random.next() >> 11) * 0x1.0p-53;
 }
 
+// For each scorer, the first scorer that reads its grilles the same way but for the direction:
+// the same side, centre and reading.
+std::vector<std::size_t> shapes(const std::vector<const KeyScorer*>& scorers) {
+    std::vector<std::size_t> result(scorers.size());
+    for (std::size_t i = 0; i < scorers.size(); ++i) {
+        const KeyScorer& scorer = *scorers[i];
+        result[i] = i;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (scorers[j]->layout().side() == scorer.layout().side() &&
+                scorers[j]->centreOpen() == scorer.centreOpen() &&
+                scorers[j]->backwards() == scorer.backwards()) {
+                result[i] = j;
+                break;
+            }
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& control,
@@ -189,7 +145,8 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
     }
     const std::size_t patience =
         settings.patience * scorers.size() * std::max<std::size_t>(1, orbits / kOrbitsPerPatience);
-    RestartLedger ledger(settings.agreeing, patience, settings.untilSeenTwice, maxRestarts);
+    RestartLedger ledger(shapes(scorers), settings.agreeing, patience, settings.untilSeenTwice,
+                         maxRestarts);
     std::atomic<std::uint64_t> next{0};
     control.runWorkers(threads, [&](unsigned) {
         while (!ledger.decided() && !control.shouldStop()) {

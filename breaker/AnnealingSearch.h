@@ -9,14 +9,15 @@
 //
 // Restart r draws from SplitMix64(seed + r * golden ratio), whichever thread runs it, and the
 // stop rule looks only at restarts 0..R in order: the search ends after the first R at which
-// the cheapest key among them was returned by `agreeing` restarts, or at which the restarts
-// since the cheapest came outnumber those before it by `patience` per layout, for every
-// kOrbitsPerPatience orbits of the largest layout (on padded texts restarts often agree on the
-// text and differ in the padding). With `untilSeenTwice` (a search given time) patience ends
-// it only once a second restart returned the cheapest key: a key found once is a guess. So a
-// seed gives the same result on any number of threads, unless the time limit or an interrupt
-// ends it first. Restarts still running when the search has decided stop there: they come
-// after R and are not counted.
+// the grille of the cheapest key among them was returned by `agreeing` restarts, in any
+// quarter turn and either direction (a grille's eight readings are found about as often, and
+// the judge weighs them all), or at which the restarts since the cheapest came outnumber those
+// before it by `patience` per layout, for every kOrbitsPerPatience orbits of the largest
+// layout (on padded texts restarts often agree on the text and differ in the padding). With
+// `untilSeenTwice` (a search given time) patience ends it only once a second restart returned
+// the cheapest grille: a grille found once is a guess. So a seed gives the same result on any
+// number of threads, unless the time limit or an interrupt ends it first. Restarts still
+// running when the search has decided stop there: they come after R and are not counted.
 #pragma once
 
 #include "KeyScorer.h"

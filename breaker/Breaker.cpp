@@ -110,12 +110,7 @@ bool sameGrille(const Found& a, const Found& b) {
 }
 
 bool isTurnOf(const Found& a, const Found& b) {
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        if (a.configuration == b.configuration && a.key == GrilleLayout::turned(b.key, quarter)) {
-            return true;
-        }
-    }
-    return false;
+    return a.configuration == b.configuration && GrilleLayout::isTurnOf(a.key, b.key);
 }
 
 // Each text judged as a message of its own; the figure is over all texts.

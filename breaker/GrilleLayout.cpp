@@ -108,4 +108,16 @@ Key GrilleLayout::turned(const Key& key, int quarterTurns) {
     return result;
 }
 
+bool GrilleLayout::isTurnOf(const Key& a, const Key& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        if (((a[i] - b[i]) & 3) != ((a[0] - b[0]) & 3)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace breaker

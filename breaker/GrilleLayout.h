@@ -50,6 +50,8 @@ public:
 
     // The key of the same grille turned by the given number of clockwise quarter turns.
     static Key turned(const Key& key, int quarterTurns);
+    // Whether b is the key a turned by some number of quarter turns (all digits shifted alike).
+    static bool isTurnOf(const Key& a, const Key& b);
 
 private:
     int side_;

@@ -1,5 +1,6 @@
 // The breaker's decryption order agrees with the cipher library's permutation for the same
-// key text, on even and odd sides, both directions, centre open and closed.
+// key text, on even and odd sides, both directions, centre open and closed; and it tells the
+// keys of one grille in its quarter turns.
 #include "GrilleLayout.h"
 #include "GrilleText.h"
 #include "Permutation.h"
@@ -53,6 +54,36 @@ TEST_P(LayoutAgainstCipher, ReadingOrderIsThePermutationOfTheKeyText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutAgainstCipher, testing::ValuesIn(kLayouts),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+struct TurnRow {
+    const char* name;
+    breaker::Key a;
+    breaker::Key b;
+    bool turn;
+};
+
+void PrintTo(const TurnRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const TurnRow kTurnRows[] = {
+    {"Same", {0, 1, 2, 3}, {0, 1, 2, 3}, true},
+    {"OneQuarter", {0, 1, 2, 3}, {1, 2, 3, 0}, true},
+    {"ThreeQuarters", {0, 3, 2, 1}, {3, 2, 1, 0}, true},
+    {"OneDigitOff", {0, 1, 2, 3}, {1, 2, 3, 3}, false},
+    {"OtherLength", {0, 1, 2}, {0, 1, 2, 3}, false},
+};
+
+class KeyTurns : public testing::TestWithParam<TurnRow> {};
+
+TEST_P(KeyTurns, TellsATurnOfTheGrille) {
+    const TurnRow& row = GetParam();
+    EXPECT_EQ(breaker::GrilleLayout::isTurnOf(row.a, row.b), row.turn);
+    EXPECT_EQ(breaker::GrilleLayout::isTurnOf(row.b, row.a), row.turn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyTurns, testing::ValuesIn(kTurnRows),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace
