@@ -74,6 +74,29 @@ void descend(MoveScorer& moves, KeyCounter& counter) {
     }
 }
 
+// Looks for a change of the two orbits' digits together that lowers the cost, and takes it.
+bool mendPair(MoveScorer& moves, KeyCounter& counter, std::size_t first, std::size_t second) {
+    const std::uint8_t firstDigit = moves.key()[first];
+    const std::uint8_t secondDigit = moves.key()[second];
+    const std::uint32_t before = moves.cost();
+    for (std::uint8_t one = 0; one < 4 && !counter.stopped(); ++one) {
+        if (one == firstDigit) {
+            continue;
+        }
+        moves.tryDigit(first, one);
+        moves.accept();
+        for (std::uint8_t other = 0; other < 4 && counter.count(); ++other) {
+            if (other != secondDigit && moves.tryDigit(second, other) < before) {
+                moves.accept();
+                return true;
+            }
+        }
+        moves.tryDigit(first, firstDigit);
+        moves.accept();
+    }
+    return false;
+}
+
 // A number in [0, 1) from the top 53 bits of a draw.
 double unit(cipher::SplitMix64& random) {
     return static_cast<double>(random.next() >> 11) * 0x1.0p-53;
@@ -133,6 +156,22 @@ ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& contr
     MoveScorer polished(scorer, std::move(best.key));
     descend(polished, counter);
     return {polished.cost(), polished.key()};
+}
+
+ScoredKey AnnealingSearch::polish(const KeyScorer& scorer, SearchControl& control, Key key) {
+    MoveScorer moves(scorer, std::move(key));
+    KeyCounter counter(control, nullptr);
+    bool improved = true;
+    while (improved && !counter.stopped()) {
+        descend(moves, counter);
+        improved = false;
+        for (std::size_t first = 0; first < moves.key().size() && !counter.stopped(); ++first) {
+            for (std::size_t second = first + 1; second < moves.key().size(); ++second) {
+                improved = mendPair(moves, counter, first, second) || improved;
+            }
+        }
+    }
+    return {moves.cost(), moves.key()};
 }
 
 std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>& scorers,

@@ -57,6 +57,11 @@ public:
     static ScoredKey restart(const KeyScorer& scorer, SearchControl& control,
                              const AnnealingSettings& settings, std::uint64_t number,
                              const std::atomic<bool>* decided = nullptr);
+
+    // Takes every change of one orbit's digit, or of two orbits' digits together, that lowers
+    // the cost, until none does or the search stops: a restart can end where two orbits are
+    // wrong and neither alone can be mended.
+    static ScoredKey polish(const KeyScorer& scorer, SearchControl& control, Key key);
 };
 
 } // namespace breaker

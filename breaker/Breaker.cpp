@@ -244,6 +244,17 @@ SearchStage exhaustiveStage(const Configuration& configuration, std::size_t numb
             std::uint64_t{1} << (2 * layout.orbitCount())};
 }
 
+// The annealed keys among the kJudged cheapest, polished by pairs of orbits.
+void polishAnnealed(std::vector<Found>& keys, SearchControl& control) {
+    for (std::size_t i = 0; i < std::min(kJudged, keys.size()) && !control.shouldStop(); ++i) {
+        const Configuration& configuration = *keys[i].configuration;
+        if (configuration.layout->orbitCount() > ExhaustiveSearch::kMaxOrbits) {
+            keys[i] = foundKey(configuration, AnnealingSearch::polish(*configuration.scorer,
+                                                                      control, keys[i].key));
+        }
+    }
+}
+
 // Searches every configuration; the keys found come cheapest first by the model's figure.
 std::vector<Found> search(const BreakRequest& request, const std::vector<Configuration>& configs,
                           SearchControl& control) {
@@ -290,8 +301,10 @@ std::vector<Found> search(const BreakRequest& request, const std::vector<Configu
             }
         }
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Found& a, const Found& b) { return a.modelBits < b.modelBits; });
+    auto cheapestFirst = [](const Found& a, const Found& b) { return a.modelBits < b.modelBits; };
+    std::stable_sort(keys.begin(), keys.end(), cheapestFirst);
+    polishAnnealed(keys, control);
+    std::stable_sort(keys.begin(), keys.end(), cheapestFirst);
     return keys;
 }
 

@@ -9,6 +9,7 @@
 #include "KeyScorer.h"
 #include "LetterFolding.h"
 #include "MessageJudge.h"
+#include "MoveScorer.h"
 #include "SplitMix64.h"
 #include "Utf8.h"
 
@@ -121,6 +122,52 @@ TEST(AnnealingSearch, SameSeedSameResultOnAnyNumberOfThreads) {
     }
     EXPECT_EQ(found[0], found[1]);
     EXPECT_EQ(found[0], found[2]);
+}
+
+// Whether no change of one orbit's digit lowers the key's cost.
+bool noSingleChangeHelps(const breaker::KeyScorer& scorer, const breaker::Key& key) {
+    breaker::MoveScorer moves(scorer, key);
+    for (std::size_t orbit = 0; orbit < key.size(); ++orbit) {
+        for (std::uint8_t digit = 0; digit < 4; ++digit) {
+            if (digit != key[orbit] && moves.tryDigit(orbit, digit) < moves.cost()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(AnnealingSearch, PolishMendsTwoOrbitsThatNoSingleChangeMends) {
+    const std::u32string plaintext =
+        U"ESWAREINMALEINKOENIGDERHATTEDREITOECHTERUNDEINENGROSSENGARTENVOLLER";
+    const std::string truthText = "1302201331021320";
+    const auto ciphertext = breaker_test::encryptWithKey(truthText, false, plaintext.substr(0, 64));
+    const breaker::GrilleLayout layout(8, false);
+    const breaker::KeyScorer scorer(layout, true, breaker_test::model("de", false), ciphertext,
+                                    U"");
+    breaker::Key truth;
+    for (const char digit : truthText) {
+        truth.push_back(static_cast<std::uint8_t>(digit - '0'));
+    }
+    // keys two orbits off the truth where the one-orbit descent of a restart would end
+    std::size_t stuck = 0;
+    for (std::size_t first = 0; first < truth.size(); ++first) {
+        for (std::size_t second = first + 1; second < truth.size(); ++second) {
+            for (int offsets = 0; offsets < 9; ++offsets) {
+                breaker::Key key = truth;
+                key[first] = static_cast<std::uint8_t>((key[first] + 1 + offsets / 3) & 3);
+                key[second] = static_cast<std::uint8_t>((key[second] + 1 + offsets % 3) & 3);
+                if (!noSingleChangeHelps(scorer, key)) {
+                    continue;
+                }
+                ++stuck;
+                breaker::SearchControl control(nullptr, 0, {});
+                EXPECT_EQ(breaker::AnnealingSearch::polish(scorer, control, key).key, truth)
+                    << "orbits " << first << " and " << second;
+            }
+        }
+    }
+    EXPECT_GT(stuck, 0U) << "no key two orbits off is stuck for single changes";
 }
 
 TEST(AnnealingSearch, EndsWhenRestartsStopImprovingWithoutAgreeing) {
