@@ -55,12 +55,12 @@ std::u32string cellsOf(const BreakTexts::Options& options, std::u32string text,
     if (options.square || options.keepSpaces) {
         return text;
     }
-    if (PrintedCiphertext::looksSideBySide(text)) {
+    if (breaker::PrintedCiphertext::looksSideBySide(text)) {
         std::cerr << noteStart(name)
                   << "the lines look like squares printed side by side; --side-by-side reads "
                      "each as a ciphertext\n";
     }
-    PrintedCiphertext printed = PrintedCiphertext::read(text);
+    breaker::PrintedCiphertext printed = breaker::PrintedCiphertext::read(text);
     if (printed.cells.size() != text.size()) {
         std::cerr << noteStart(name) << "read as printed, without its " << printed.droppedText()
                   << " (" << printed.cells.size()
@@ -140,7 +140,7 @@ void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCr
 }
 
 void BreakTexts::addSquares(const std::u32string& text, const std::string& name) {
-    auto squares = PrintedCiphertext::squaresSideBySide(text);
+    auto squares = breaker::PrintedCiphertext::squaresSideBySide(text);
     if (squares.empty()) {
         throw InputError((name.empty() ? std::string() : name + ": ") +
                          "--side-by-side needs groups of one length, each a row of a square, "

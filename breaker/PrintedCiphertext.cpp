@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace cli {
+namespace breaker {
 
 namespace {
 
@@ -128,4 +128,4 @@ std::string PrintedCiphertext::droppedText() const {
     return "";
 }
 
-} // namespace cli
+} // namespace breaker

@@ -1,6 +1,6 @@
 #pragma once
-// How break reads a ciphertext typed as it is printed. White space that only separates groups or
-// rows is not part of the ciphertext:
+// How a ciphertext typed as it is printed is read for breaking. White space that only separates
+// groups or rows is not part of the ciphertext:
 //  - when the groups between runs of spaces and line breaks all have one length, the last
 //    perhaps shorter (groups of five, say), every space and line break is dropped;
 //  - otherwise, when the lines all have one length, the last perhaps shorter (one row of the
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace breaker {
 
 class PrintedCiphertext {
 public:
@@ -31,9 +31,9 @@ public:
     // Whether the lines look like two or more squares side by side: as many lines as a group
     // has characters, each with the same number of groups, all of that length.
     static bool looksSideBySide(std::u32string_view text);
-    // What was dropped, for a note on standard error ("7 spaces and 6 line breaks"); empty when
-    // nothing was.
+    // What was dropped, in English for a note on standard error ("7 spaces and 6 line breaks");
+    // empty when nothing was.
     std::string droppedText() const;
 };
 
-} // namespace cli
+} // namespace breaker

@@ -1,0 +1,72 @@
+// Reading a ciphertext as it is printed: which white space separates groups or rows and which
+// is part of the text; and squares printed side by side.
+#include "PrintedCiphertext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PrintedRow {
+    const char* name;
+    const char32_t* typed;
+    const char32_t* cells;
+    std::size_t spacesDropped;
+    std::size_t lineBreaksDropped;
+};
+
+void PrintTo(const PrintedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const PrintedRow kPrintedRows[] = {
+    {"GroupsOfFiveLastShorter", U"ABCDE FGHIJ\nKLMNO PQ", U"ABCDEFGHIJKLMNOPQ", 2, 1},
+    {"GroupsAcrossCrLfLines", U"ABCDE FGHIJ\r\nKLMNO PQRST\r\n", U"ABCDEFGHIJKLMNOPQRST", 2, 2},
+    {"OneRowPerLineKeepsSpaces", U"A BCD\nEF GH\nIJK L", U"A BCDEF GHIJK L", 0, 2},
+    {"RowsLastShorter", U"A BCD\nEF GH\nI", U"A BCDEF GHI", 0, 2},
+    {"LastLineLongerAsTyped", U"IST ROT\nDER FUCHS", U"IST ROT\nDER FUCHS", 0, 0},
+    {"OneLineAsItStands", U"KOMM UND BRING", U"KOMM UND BRING", 0, 0},
+    {"OneGroupAsItStands", U"ABCDEFGH", U"ABCDEFGH", 0, 0},
+    {"GroupsOfOneAsTyped", U"A B C D", U"A B C D", 0, 0},
+    {"Empty", U"", U"", 0, 0},
+};
+
+class Printed : public testing::TestWithParam<PrintedRow> {};
+
+TEST_P(Printed, DropsOnlyTheSeparatingWhiteSpace) {
+    const PrintedRow& row = GetParam();
+    const auto printed = breaker::PrintedCiphertext::read(row.typed);
+    EXPECT_EQ(printed.cells, std::u32string(row.cells));
+    EXPECT_EQ(printed.spacesDropped, row.spacesDropped);
+    EXPECT_EQ(printed.lineBreaksDropped, row.lineBreaksDropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Printed, testing::ValuesIn(kPrintedRows),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
+TEST(PrintedCiphertext, SquaresSideBySideAreTheGroupsInTurn) {
+    // two 3x3 squares: ABC/DEF/GHI and JKL/MNO/PQR
+    const std::u32string typed = U"ABC JKL\nDEF MNO\nGHI PQR\n";
+    EXPECT_TRUE(breaker::PrintedCiphertext::looksSideBySide(typed));
+    EXPECT_EQ(breaker::PrintedCiphertext::squaresSideBySide(typed),
+              (std::vector<std::u32string>{U"ABCDEFGHI", U"JKLMNOPQR"}));
+}
+
+TEST(PrintedCiphertext, GroupsThatAreNoRowsOfSquaresGiveNone) {
+    for (const std::u32string typed : {U"ABCDE FGHIJ", U"ABC DEF GH", U"ABCDEF GHIJKL"}) {
+        EXPECT_TRUE(breaker::PrintedCiphertext::squaresSideBySide(typed).empty());
+        EXPECT_FALSE(breaker::PrintedCiphertext::looksSideBySide(typed));
+    }
+    // five lines of four groups of five: side by side or one square in groups, read only on
+    // request
+    std::u32string tenByTen;
+    for (int line = 0; line < 5; ++line) {
+        tenByTen += U"ABCDE FGHIJ KLMNO PQRST\n";
+    }
+    EXPECT_TRUE(breaker::PrintedCiphertext::looksSideBySide(tenByTen));
+    EXPECT_EQ(breaker::PrintedCiphertext::read(tenByTen).cells.size(), 100U);
+}
+
+} // namespace
