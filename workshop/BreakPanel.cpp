@@ -1,6 +1,7 @@
 #include "BreakPanel.h"
 
 #include "GrilleText.h"
+#include "PrintedCiphertext.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -31,6 +32,26 @@ QString fromUcs4(const std::u32string& text) {
 QString directionName(cipher::Direction direction) {
     return direction == cipher::Direction::Clockwise ? BreakPanel::tr("im Uhrzeigersinn")
                                                      : BreakPanel::tr("gegen den Uhrzeigersinn");
+}
+
+// What reading the ciphertext as printed dropped, for the note after the result; empty when
+// nothing was.
+QString readAsPrinted(const breaker::PrintedCiphertext& printed) {
+    QStringList dropped;
+    if (printed.spacesDropped != 0) {
+        dropped << BreakPanel::tr("%n Leerzeichen", nullptr,
+                                  static_cast<int>(printed.spacesDropped));
+    }
+    if (printed.lineBreaksDropped != 0) {
+        dropped << BreakPanel::tr("%n Zeilenwechsel", nullptr,
+                                  static_cast<int>(printed.lineBreaksDropped));
+    }
+    if (dropped.isEmpty()) {
+        return {};
+    }
+    return BreakPanel::tr("Wie gedruckt gelesen, ohne %1: %n Zeichen.", nullptr,
+                          static_cast<int>(printed.cells.size()))
+        .arg(dropped.join(BreakPanel::tr(" und ")));
 }
 
 // The best text so far is shown at most this long.
@@ -110,8 +131,10 @@ void BreakPanel::start() {
     while (text.endsWith(u'\n') || text.endsWith(u'\r')) {
         text.chop(1);
     }
+    breaker::PrintedCiphertext printed = breaker::PrintedCiphertext::read(toUcs4(text));
+    QString note = readAsPrinted(printed);
     BreakOrder order;
-    order.ciphertext = toUcs4(text);
+    order.ciphertext = std::move(printed.cells);
     order.language = language_->currentData().toString().toStdString();
     if (side_->value() >= cipher::Grille::minSide) {
         order.side = side_->value();
@@ -124,6 +147,7 @@ void BreakPanel::start() {
     if (!runner_.start(order)) {
         return;
     }
+    readNote_ = std::move(note);
     candidates_.clear();
     list_->clear();
     clock_.start();
@@ -172,14 +196,19 @@ void BreakPanel::showResult(const breaker::BreakResult& result) {
                 static_cast<int>(candidates_.size()))
                  .arg(how)
                  .arg(static_cast<double>(clock_.elapsed()) / 1000.0, 0, 'f', 1)
-                 .arg(result.keysTried));
+                 .arg(result.keysTried) +
+             withNote());
     emit finished();
 }
 
 void BreakPanel::showFailure(const QString& message) {
     setRunning(false);
-    announce(tr("Knacken nicht möglich: %1").arg(message));
+    announce(tr("Knacken nicht möglich: %1").arg(message) + withNote());
     emit finished();
+}
+
+QString BreakPanel::withNote() const {
+    return readNote_.isEmpty() ? QString() : QStringLiteral(" ") + readNote_;
 }
 
 void BreakPanel::choose(int row) {

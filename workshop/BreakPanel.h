@@ -1,8 +1,9 @@
 #pragma once
-// Breaking a ciphertext without its grille: the text, the language and what is known (side,
-// direction, a crib), "Knacken" and "Abbrechen", the progress (time, keys tried, best text so
-// far, also announced to screen readers) and the candidates. Choosing a candidate emits
-// candidateChosen with its grille, direction and plaintext.
+// Breaking a ciphertext without its grille: the text (read as printed, see PrintedCiphertext),
+// the language and what is known (side, direction, a crib), "Knacken" and "Abbrechen", the
+// progress (time, keys tried, best text so far, also announced to screen readers) and the
+// candidates. Choosing a candidate emits candidateChosen with its grille, direction and
+// plaintext.
 
 #include "BreakRunner.h"
 #include "Grille.h"
@@ -57,12 +58,15 @@ private:
     void showResult(const breaker::BreakResult& result);
     void showFailure(const QString& message);
     void announce(const QString& text);
+    // The note on how the ciphertext was read, after a space; empty when it was read as typed.
+    QString withNote() const;
     void choose(int row);
     void setRunning(bool running);
 
     BreakRunner runner_;
     QElapsedTimer clock_;
     std::vector<breaker::Candidate> candidates_;
+    QString readNote_;
     QPlainTextEdit* ciphertext_;
     QComboBox* language_;
     QSpinBox* side_;

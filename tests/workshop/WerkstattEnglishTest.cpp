@@ -1,6 +1,7 @@
 // With the desktop in English the workshop's texts are English, through the translation built
 // from workshop/translations.
 
+#include "BreakPanel.h"
 #include "CipherPanel.h"
 #include "GrillePanel.h"
 #include "GrilleView.h"
@@ -40,6 +41,11 @@ void WerkstattEnglishTest::textsAreEnglish_data() {
     QTest::newRow("message for a key")
         << werkstatt.grillePanel()->keyMessage()->text()
         << "A key has 4, 9, 16 … (even side) or 3, 7, 13 … characters (odd side); this one has 2.";
+    QTest::newRow("ciphertext read as printed")
+        << BreakPanel::tr("Wie gedruckt gelesen, ohne %1: %n Zeichen.", nullptr, 36)
+               .arg(BreakPanel::tr("%n Leerzeichen", nullptr, 1) + BreakPanel::tr(" und ") +
+                    BreakPanel::tr("%n Zeilenwechsel", nullptr, 2))
+        << "Read as printed, without 1 space and 2 line breaks: 36 characters.";
 }
 
 void WerkstattEnglishTest::textsAreEnglish() {

@@ -79,6 +79,7 @@ private slots:
     void stepsTakeTheTurnedHolesInOrder_data();
     void stepsTakeTheTurnedHolesInOrder();
     void breakingTheSampleFindsItsPlaintext();
+    void ciphertextInGroupsIsReadAsPrinted();
     void cancellingStopsTheBreakQuickly();
     void cancellingWhileTheModelsLoad();
 };
@@ -358,6 +359,36 @@ void WerkstattTest::breakingTheSampleFindsItsPlaintext() {
     QCOMPARE(werkstatt.cipherPanel()->plaintextEdit()->toPlainText(), sample);
     QCOMPARE(werkstatt.grillePanel()->editor().grille(), cipher::standardGrille());
     QCOMPARE(werkstatt.grillePanel()->editor().direction(), cipher::Direction::Clockwise);
+}
+
+// A ciphertext typed in groups of five over two lines is broken without its spaces and line
+// break, and the result says so.
+void WerkstattTest::ciphertextInGroupsIsReadAsPrinted() {
+    const cipher::Permutation permutation(cipher::standardGrille(), cipher::Direction::Clockwise);
+    const std::u32string plaintext = cipher::foldToLetters(ucs4(sample)); // 31 letters
+    const QString letters =
+        fromUcs4(cipher::encrypt(permutation, plaintext, cipher::Padding::character(U'X')));
+    QString printed;
+    for (qsizetype at = 0; at < letters.size(); at += 5) {
+        printed += (at == 0    ? QString()
+                    : at == 20 ? QStringLiteral("\n")
+                               : QStringLiteral(" ")) +
+                   letters.mid(at, 5);
+    }
+
+    Werkstatt werkstatt;
+    BreakPanel* panel = werkstatt.breakPanel();
+    panel->ciphertextEdit()->setPlainText(printed);
+    QSignalSpy finished(panel, &BreakPanel::finished);
+    QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(120000));
+    const auto& candidates = panel->candidates();
+    QVERIFY(std::any_of(candidates.begin(), candidates.end(),
+                        [&](const auto& c) { return c.plaintext == plaintext + U"XXXXX"; }));
+    QVERIFY2(panel->statusLabel()->text().endsWith(
+                 QStringLiteral("Wie gedruckt gelesen, ohne 6 Leerzeichen und 1 Zeilenwechsel: "
+                                "36 Zeichen.")),
+             qPrintable(panel->statusLabel()->text()));
 }
 
 // "Abbrechen" ends a long search within 100 ms and keeps what it found so far.

@@ -97,6 +97,22 @@
         <source>Knacken nicht möglich: %1</source>
         <translation>Cannot break: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Leerzeichen</source>
+        <translation><numerusform>%n space</numerusform><numerusform>%n spaces</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeilenwechsel</source>
+        <translation><numerusform>%n line break</numerusform><numerusform>%n line breaks</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Wie gedruckt gelesen, ohne %1: %n Zeichen.</source>
+        <translation><numerusform>Read as printed, without %1: %n character.</numerusform><numerusform>Read as printed, without %1: %n characters.</numerusform></translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>workshop::CipherPanel</name>
