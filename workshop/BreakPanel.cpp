@@ -1,9 +1,11 @@
 #include "BreakPanel.h"
 
 #include "GrilleText.h"
+#include "ModelDirectory.h"
 #include "PrintedCiphertext.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace workshop {
 
@@ -52,6 +56,19 @@ QString readAsPrinted(const breaker::PrintedCiphertext& printed) {
     return BreakPanel::tr("Wie gedruckt gelesen, ohne %1: %n Zeichen.", nullptr,
                           static_cast<int>(printed.cells.size()))
         .arg(dropped.join(BreakPanel::tr(" und ")));
+}
+
+// The plaintext as it was encrypted: texts written backwards, shown the right way round, turned
+// back.
+QString writtenText(const breaker::Candidate& candidate) {
+    if (!candidate.backwards) {
+        return fromUcs4(candidate.plaintext);
+    }
+    std::u32string written;
+    for (const std::u32string& plaintext : candidate.plaintexts) {
+        written.append(plaintext.rbegin(), plaintext.rend());
+    }
+    return fromUcs4(written);
 }
 
 // The best text so far is shown at most this long.
@@ -107,8 +124,15 @@ void BreakPanel::build() {
 QWidget* BreakPanel::buildOptions() {
     auto* options = new QWidget(this);
     language_ = new QComboBox(options);
-    language_->addItem(tr("Deutsch"), QStringLiteral("de"));
-    language_->addItem(tr("Englisch"), QStringLiteral("en"));
+    // in the order of the model codes
+    const std::array<QString, breaker::ModelDirectory::kLanguages.size()> names = {
+        tr("Deutsch"),       tr("Englisch"), tr("Spanisch"),    tr("Italienisch"),
+        tr("Portugiesisch"), tr("Polnisch"), tr("Tschechisch"), tr("Französisch")};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view code = breaker::ModelDirectory::kLanguages[i];
+        language_->addItem(names[i],
+                           QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+    }
     side_ = new QSpinBox(options);
     side_->setRange(1, cipher::Grille::maxSide);
     side_->setSpecialValueText(tr("unbekannt"));
@@ -117,33 +141,66 @@ QWidget* BreakPanel::buildOptions() {
     direction_->addItems({tr("unbekannt"), tr("im Uhrzeigersinn"), tr("gegen den Uhrzeigersinn")});
     crib_ = new QLineEdit(options);
     crib_->setPlaceholderText(tr("ein Wort, das im Klartext steht"));
+    sideBySide_ = new QCheckBox(tr("&Quadrate nebeneinander gedruckt"), options);
+    sideBySide_->setToolTip(tr("Jede Zeile hält eine Zeile jedes Quadrats, jede Gruppe eine "
+                               "Zeile; die Quadrate werden zusammen geknackt."));
+    connect(sideBySide_, &QCheckBox::toggled, side_, &QWidget::setDisabled);
+    backwards_ = new QCheckBox(tr("Auch &rückwärts geschrieben versuchen"), options);
     auto* form = new QFormLayout(options);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("&Sprache:"), language_);
     form->addRow(tr("S&eite:"), side_);
     form->addRow(tr("&Drehrichtung:"), direction_);
     form->addRow(tr("&Bekanntes Wort:"), crib_);
+    form->addRow(QString(), sideBySide_);
+    form->addRow(QString(), backwards_);
     return options;
 }
 
-void BreakPanel::start() {
+bool BreakPanel::readCiphertexts(BreakOrder& order, QString& note) {
     QString text = ciphertext_->toPlainText();
     while (text.endsWith(u'\n') || text.endsWith(u'\r')) {
         text.chop(1);
     }
-    breaker::PrintedCiphertext printed = breaker::PrintedCiphertext::read(toUcs4(text));
-    QString note = readAsPrinted(printed);
-    BreakOrder order;
-    order.ciphertext = std::move(printed.cells);
-    order.language = language_->currentData().toString().toStdString();
-    if (side_->value() >= cipher::Grille::minSide) {
-        order.side = side_->value();
+    if (!sideBySide_->isChecked()) {
+        breaker::PrintedCiphertext printed = breaker::PrintedCiphertext::read(toUcs4(text));
+        note = readAsPrinted(printed);
+        order.ciphertexts = {std::move(printed.cells)};
+        if (side_->value() >= cipher::Grille::minSide) {
+            order.side = side_->value();
+        }
+        return true;
     }
+    order.ciphertexts = breaker::PrintedCiphertext::squaresSideBySide(toUcs4(text));
+    if (order.ciphertexts.empty()) {
+        announce(tr("Knacken nicht möglich: Die Gruppen sind nicht die Zeilen nebeneinander "
+                    "gedruckter Quadrate (alle gleich lang, je Quadrat so viele Zeilen, wie eine "
+                    "Gruppe Zeichen hat)."));
+        return false;
+    }
+    int side = 0; // each square holds side x side characters
+    while (static_cast<std::size_t>(side * side) < order.ciphertexts.front().size()) {
+        ++side;
+    }
+    order.side = side;
+    note = tr("Als nebeneinander gedruckte Quadrate gelesen: %n.", nullptr,
+              static_cast<int>(order.ciphertexts.size()));
+    return true;
+}
+
+void BreakPanel::start() {
+    BreakOrder order;
+    QString note;
+    if (!readCiphertexts(order, note)) {
+        return;
+    }
+    order.language = language_->currentData().toString().toStdString();
     if (direction_->currentIndex() > 0) {
         order.direction = direction_->currentIndex() == 1 ? cipher::Direction::Clockwise
                                                           : cipher::Direction::Counterclockwise;
     }
     order.crib = toUcs4(crib_->text().toUpper());
+    order.backwards = backwards_->isChecked();
     if (!runner_.start(order)) {
         return;
     }
@@ -185,11 +242,16 @@ void BreakPanel::showResult(const breaker::BreakResult& result) {
     setRunning(false);
     candidates_ = result.candidates;
     for (const breaker::Candidate& candidate : candidates_) {
+        QStringList plaintexts;
+        for (const std::u32string& plaintext : candidate.plaintexts) {
+            plaintexts << fromUcs4(plaintext);
+        }
+        const QString backwards = candidate.backwards ? tr(", rückwärts geschrieben") : QString();
         list_->addItem(tr("%1 Bit/Zeichen, Seite %2, %3\n%4")
                            .arg(candidate.bitsPerCharacter, 0, 'f', 3)
                            .arg(candidate.grille.side())
-                           .arg(directionName(candidate.direction))
-                           .arg(fromUcs4(candidate.plaintext)));
+                           .arg(directionName(candidate.direction) + backwards)
+                           .arg(plaintexts.join(u'\n')));
     }
     const QString how = result.interrupted ? tr("Abgebrochen") : tr("Fertig");
     announce(tr("%1 nach %2 s und %3 Schlüsseln: %n Kandidaten.", nullptr,
@@ -216,7 +278,7 @@ void BreakPanel::choose(int row) {
         return;
     }
     const breaker::Candidate& candidate = candidates_[static_cast<std::size_t>(row)];
-    emit candidateChosen(candidate.grille, candidate.direction, fromUcs4(candidate.plaintext));
+    emit candidateChosen(candidate.grille, candidate.direction, writtenText(candidate));
 }
 
 } // namespace workshop

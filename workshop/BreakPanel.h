@@ -1,9 +1,9 @@
 #pragma once
-// Breaking a ciphertext without its grille: the text (read as printed, see PrintedCiphertext),
-// the language and what is known (side, direction, a crib), "Knacken" and "Abbrechen", the
-// progress (time, keys tried, best text so far, also announced to screen readers) and the
-// candidates. Choosing a candidate emits candidateChosen with its grille, direction and
-// plaintext.
+// Breaking a ciphertext without its grille: the text (read as printed, or as squares printed
+// side by side, see PrintedCiphertext), the language and what is known (side, direction, a
+// crib, perhaps written backwards), "Knacken" and "Abbrechen", the progress (time, keys tried,
+// best text so far, also announced to screen readers) and the candidates. Choosing a candidate
+// emits candidateChosen with its grille, direction and plaintext as it was encrypted.
 
 #include "BreakRunner.h"
 #include "Grille.h"
@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,8 @@ public:
     QSpinBox* sideBox() const { return side_; }
     QComboBox* directionBox() const { return direction_; }
     QLineEdit* cribEdit() const { return crib_; }
+    QCheckBox* sideBySideBox() const { return sideBySide_; }
+    QCheckBox* backwardsBox() const { return backwards_; }
     QPushButton* breakButton() const { return break_; }
     QPushButton* cancelButton() const { return cancel_; }
     QProgressBar* progressBar() const { return progress_; }
@@ -54,6 +57,9 @@ signals:
 private:
     void build();
     QWidget* buildOptions();
+    // The ciphertexts as the text and the side-by-side box ask to read them, and a note on how
+    // they were read; false, the reason announced, when the groups are no rows of squares.
+    bool readCiphertexts(BreakOrder& order, QString& note);
     void showProgress(const breaker::Progress& progress);
     void showResult(const breaker::BreakResult& result);
     void showFailure(const QString& message);
@@ -72,6 +78,8 @@ private:
     QSpinBox* side_;
     QComboBox* direction_;
     QLineEdit* crib_;
+    QCheckBox* sideBySide_;
+    QCheckBox* backwards_;
     QPushButton* break_;
     QPushButton* cancel_;
     QProgressBar* progress_;

@@ -13,12 +13,13 @@ namespace {
 
 breaker::BreakRequest requestFor(const BreakOrder& order) {
     breaker::BreakRequest request;
-    request.ciphertexts = {order.ciphertext};
+    request.ciphertexts = order.ciphertexts;
     if (order.side) {
         request.sides = {*order.side};
     }
     request.direction = order.direction;
     request.crib = order.crib;
+    request.backwards = order.backwards;
     request.top = order.top;
     // One core stays with the window.
     request.threads = std::max(1U, std::thread::hardware_concurrency() - 1);
@@ -103,7 +104,8 @@ void BreakRunner::search(const BreakOrder& order, unsigned generation,
                          std::shared_ptr<RunFlags> flags) {
     try {
         const breaker::BreakModels& models =
-            modelsFor(order.language, breaker::Breaker::hasWordSpaces(order.ciphertext));
+            modelsFor(order.language,
+                      breaker::Breaker::hasWordSpaces(breaker::Breaker::joined(order.ciphertexts)));
         flags->searching.store(true);
         breaker::BreakRequest request = requestFor(order);
         request.model = models.model.get();

@@ -25,11 +25,12 @@
 namespace workshop {
 
 struct BreakOrder {
-    std::u32string ciphertext;
+    std::vector<std::u32string> ciphertexts; // several: written with one grille, broken together
     std::string language = "de";
     std::optional<int> side;
     std::optional<cipher::Direction> direction;
     std::u32string crib;
+    bool backwards = false; // also try plaintexts written backwards
     std::size_t top = 10;
 };
 

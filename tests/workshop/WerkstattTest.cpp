@@ -80,6 +80,7 @@ private slots:
     void stepsTakeTheTurnedHolesInOrder();
     void breakingTheSampleFindsItsPlaintext();
     void ciphertextInGroupsIsReadAsPrinted();
+    void squaresSideBySideWrittenBackwards();
     void cancellingStopsTheBreakQuickly();
     void cancellingWhileTheModelsLoad();
 };
@@ -389,6 +390,56 @@ void WerkstattTest::ciphertextInGroupsIsReadAsPrinted() {
                  QStringLiteral("Wie gedruckt gelesen, ohne 6 Leerzeichen und 1 Zeilenwechsel: "
                                 "36 Zeichen.")),
              qPrintable(panel->statusLabel()->text()));
+}
+
+// Three squares printed side by side, each line a row of each, of a text written backwards (as
+// Jules Verne prints a cryptogram): broken together, each square shown the right way round, and
+// choosing the candidate loads the text as it was encrypted.
+void WerkstattTest::squaresSideBySideWrittenBackwards() {
+    std::u32string text = cipher::foldToLetters(
+        U"Die Reise beginnt morgen früh am alten Hafen, wo das Schiff schon wartet und der "
+        U"Kapitän die Karten prüft, bevor er den Anker lichten lässt und hinausfährt.");
+    text.resize(108);
+    const std::u32string written(text.rbegin(), text.rend());
+    const cipher::Permutation permutation(cipher::standardGrille(), cipher::Direction::Clockwise);
+    const std::u32string ciphertext = cipher::encrypt(permutation, written, {});
+    QString printed;
+    for (std::size_t row = 0; row < 6; ++row) {
+        for (std::size_t square = 0; square < 3; ++square) {
+            printed += fromUcs4(ciphertext.substr(square * 36 + row * 6, 6)) +
+                       (square < 2 ? QStringLiteral(" ") : QStringLiteral("\n"));
+        }
+    }
+
+    Werkstatt werkstatt;
+    BreakPanel* panel = werkstatt.breakPanel();
+    panel->sideBySideBox()->setChecked(true);
+    QVERIFY(!panel->sideBox()->isEnabled());
+    panel->ciphertextEdit()->setPlainText(QStringLiteral("ABCDE FGHIJ"));
+    QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
+    QVERIFY(!panel->running());
+    QVERIFY(panel->statusLabel()->text().startsWith(QStringLiteral("Knacken nicht möglich")));
+
+    panel->ciphertextEdit()->setPlainText(printed);
+    panel->backwardsBox()->setChecked(true);
+    QSignalSpy finished(panel, &BreakPanel::finished);
+    QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(120000));
+    QVERIFY2(panel->statusLabel()->text().endsWith(
+                 QStringLiteral("Als nebeneinander gedruckte Quadrate gelesen: 3.")),
+             qPrintable(panel->statusLabel()->text()));
+    const auto& candidates = panel->candidates();
+    QVERIFY(!candidates.empty());
+    const breaker::Candidate& first = candidates.front();
+    QVERIFY(first.backwards);
+    QCOMPARE(first.plaintexts.size(), std::size_t{3});
+    for (std::size_t square = 0; square < 3; ++square) {
+        const std::u32string block = written.substr(square * 36, 36);
+        QCOMPARE(fromUcs4(first.plaintexts[square]), fromUcs4({block.rbegin(), block.rend()}));
+    }
+    panel->candidateList()->setCurrentRow(0);
+    QCOMPARE(werkstatt.cipherPanel()->plaintextEdit()->toPlainText(), fromUcs4(written));
+    QCOMPARE(werkstatt.grillePanel()->editor().grille(), cipher::standardGrille());
 }
 
 // "Abbrechen" ends a long search within 100 ms and keeps what it found so far.

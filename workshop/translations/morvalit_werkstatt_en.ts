@@ -113,6 +113,54 @@
         <source> und </source>
         <translation> and </translation>
     </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Italienisch</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Portugiesisch</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Polnisch</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>Tschechisch</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <source>Französisch</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>&amp;Quadrate nebeneinander gedruckt</source>
+        <translation>&amp;Squares printed side by side</translation>
+    </message>
+    <message>
+        <source>Jede Zeile hält eine Zeile jedes Quadrats, jede Gruppe eine Zeile; die Quadrate werden zusammen geknackt.</source>
+        <translation>Each line holds a row of each square, each group a row; the squares are broken together.</translation>
+    </message>
+    <message>
+        <source>Auch &amp;rückwärts geschrieben versuchen</source>
+        <translation>Also try &amp;written backwards</translation>
+    </message>
+    <message>
+        <source>Knacken nicht möglich: Die Gruppen sind nicht die Zeilen nebeneinander gedruckter Quadrate (alle gleich lang, je Quadrat so viele Zeilen, wie eine Gruppe Zeichen hat).</source>
+        <translation>Cannot break: the groups are not the rows of squares printed side by side (all of one length, as many rows to a square as a group has characters).</translation>
+    </message>
+    <message>
+        <source>, rückwärts geschrieben</source>
+        <translation>, written backwards</translation>
+    </message>
+    <message numerus="yes">
+        <source>Als nebeneinander gedruckte Quadrate gelesen: %n.</source>
+        <translation><numerusform>Read as squares printed side by side: %n.</numerusform><numerusform>Read as squares printed side by side: %n.</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>workshop::CipherPanel</name>
