@@ -342,7 +342,8 @@ std::vector<int> sidesOfText(const BreakRequest& request, std::size_t i) {
     const std::string name = textName(request, i);
     const std::string prefix = name.empty() ? "" : name + ": ";
     if (length == 0) {
-        throw BreakError(name.empty() ? "the ciphertext is empty" : name + " is empty");
+        throw BreakError(name.empty() ? "the ciphertext is empty" : name + " is empty",
+                         BreakError::Kind::EmptyText);
     }
     const bool given = !request.sides.empty();
     std::vector<int> sides = given ? request.sides : Breaker::fittingSides(length);
@@ -353,8 +354,10 @@ std::vector<int> sidesOfText(const BreakRequest& request, std::size_t i) {
     });
     if (sides.empty()) {
         throw BreakError(prefix + (given ? "the side does not fit " : "no grille side fits ") +
-                         std::to_string(length) +
-                         " characters (the length must be a multiple of side x side)");
+                             std::to_string(length) +
+                             " characters (the length must be a multiple of side x side)",
+                         given ? BreakError::Kind::SideDoesNotFit : BreakError::Kind::NoSideFits,
+                         length);
     }
     std::sort(sides.begin(), sides.end());
     sides.erase(std::unique(sides.begin(), sides.end()), sides.end());

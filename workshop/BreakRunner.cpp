@@ -1,5 +1,6 @@
 #include "BreakRunner.h"
 
+#include "BreakError.h"
 #include "ModelDirectory.h"
 
 #include <QMetaObject>
@@ -27,6 +28,25 @@ breaker::BreakRequest requestFor(const BreakOrder& order) {
 }
 
 } // namespace
+
+QString BreakRunner::describe(const breaker::BreakError& error) {
+    const int length = static_cast<int>(error.length());
+    switch (error.kind()) {
+    case breaker::BreakError::Kind::EmptyText:
+        return tr("Der Geheimtext ist leer.");
+    case breaker::BreakError::Kind::NoSideFits:
+        return tr("Keine Seite passt zu %n Zeichen: Die Länge muss ein Vielfaches von Seite × "
+                  "Seite sein.",
+                  nullptr, length);
+    case breaker::BreakError::Kind::SideDoesNotFit:
+        return tr("Die gewählte Seite passt nicht zu %n Zeichen: Die Länge muss ein Vielfaches "
+                  "von Seite × Seite sein.",
+                  nullptr, length);
+    case breaker::BreakError::Kind::Other:
+        break;
+    }
+    return QString::fromStdString(error.what());
+}
 
 BreakRunner::BreakRunner(QObject* parent) : QObject(parent) {}
 
@@ -117,6 +137,9 @@ void BreakRunner::search(const BreakOrder& order, unsigned generation,
         };
         const breaker::BreakResult result = breaker::Breaker::run(request);
         deliver(generation, true, [this, result] { emit finished(result); });
+    } catch (const breaker::BreakError& error) {
+        const QString message = describe(error);
+        deliver(generation, true, [this, message] { emit failed(message); });
     } catch (const std::exception& error) {
         const QString message = QString::fromStdString(error.what());
         deliver(generation, true, [this, message] { emit failed(message); });

@@ -7,6 +7,7 @@
 // for every worker. Models are loaded once per language and kept: loading or freeing a word
 // list takes longer than a cancel may.
 
+#include "BreakError.h"
 #include "BreakModels.h"
 #include "Breaker.h"
 #include "Direction.h"
@@ -47,6 +48,9 @@ public:
     bool start(const BreakOrder& order);
     void cancel();
     bool running() const { return running_; }
+    // A fault of the breaker in the window's language: the faults of a ciphertext's length
+    // worded here, the rest (models, word lists) as the breaker words them.
+    static QString describe(const breaker::BreakError& error);
 
 signals:
     void progressed(const breaker::Progress& progress);

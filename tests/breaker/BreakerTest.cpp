@@ -357,6 +357,8 @@ struct ErrorRow {
     std::vector<std::string> names; // as the caller names the texts; empty: numbered
     int side;
     const char* message;
+    breaker::BreakError::Kind kind = breaker::BreakError::Kind::Other;
+    std::size_t length = 0; // of the text at fault, for the kinds of length
 };
 
 // Tests are listed and reported by the row's name.
@@ -368,30 +370,38 @@ const std::u32string k25 = U"ABCDEFGHIJKLMNOPQRSTUVWXY";
 const std::u32string k36 = U"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
 
 const ErrorRow kErrors[] = {
-    {"EmptyText", {U""}, {}, 0, "the ciphertext is empty"},
+    {"EmptyText", {U""}, {}, 0, "the ciphertext is empty", breaker::BreakError::Kind::EmptyText},
     {"NoSideFits",
      {U"ABCDEFG"},
      {},
      0,
-     "no grille side fits 7 characters (the length must be a multiple of side x side)"},
+     "no grille side fits 7 characters (the length must be a multiple of side x side)",
+     breaker::BreakError::Kind::NoSideFits,
+     7},
     {"GivenSideDoesNotFit",
      {U"ABCDEFGHIJKLMNOP"},
      {},
      3,
-     "the side does not fit 16 characters (the length must be a multiple of side x side)"},
+     "the side does not fit 16 characters (the length must be a multiple of side x side)",
+     breaker::BreakError::Kind::SideDoesNotFit,
+     16},
     {"NoTextGiven", {}, {}, 0, "no ciphertext given"},
-    {"SecondTextEmpty", {k36, U""}, {}, 0, "text 2 is empty"},
+    {"SecondTextEmpty", {k36, U""}, {}, 0, "text 2 is empty", breaker::BreakError::Kind::EmptyText},
     {"NoSideFitsTheThirdText",
      {k36, k36, U"ABCDEFG"},
      {},
      0,
-     "text 3: no grille side fits 7 characters (the length must be a multiple of side x side)"},
+     "text 3: no grille side fits 7 characters (the length must be a multiple of side x side)",
+     breaker::BreakError::Kind::NoSideFits,
+     7},
     {"GivenSideDoesNotFitTheSecondFile",
      {k36, k25},
      {"a.txt", "b.txt"},
      6,
      "b.txt: the side does not fit 25 characters (the length must be a multiple of side x "
-     "side)"},
+     "side)",
+     breaker::BreakError::Kind::SideDoesNotFit,
+     25},
     {"NoCommonSide",
      {k25, k36},
      {},
@@ -421,6 +431,8 @@ TEST_P(Refusal, NamesWhatCannotBeSearched) {
         FAIL() << "no error";
     } catch (const breaker::BreakError& error) {
         EXPECT_STREQ(error.what(), row.message);
+        EXPECT_EQ(error.kind(), row.kind);
+        EXPECT_EQ(error.length(), row.length);
     }
 }
 

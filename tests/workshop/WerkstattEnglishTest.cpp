@@ -2,6 +2,7 @@
 // from workshop/translations.
 
 #include "BreakPanel.h"
+#include "BreakRunner.h"
 #include "CipherPanel.h"
 #include "GrillePanel.h"
 #include "GrilleView.h"
@@ -46,6 +47,10 @@ void WerkstattEnglishTest::textsAreEnglish_data() {
                .arg(BreakPanel::tr("%n Leerzeichen", nullptr, 1) + BreakPanel::tr(" und ") +
                     BreakPanel::tr("%n Zeilenwechsel", nullptr, 2))
         << "Read as printed, without 1 space and 2 line breaks: 36 characters.";
+    QTest::newRow("length no side fits")
+        << BreakRunner::describe(breaker::BreakError("no grille side fits 7 characters",
+                                                     breaker::BreakError::Kind::NoSideFits, 7))
+        << "No grille side fits 7 characters: the length must be a multiple of side × side.";
 }
 
 void WerkstattEnglishTest::textsAreEnglish() {

@@ -81,6 +81,8 @@ private slots:
     void breakingTheSampleFindsItsPlaintext();
     void ciphertextInGroupsIsReadAsPrinted();
     void squaresSideBySideWrittenBackwards();
+    void faultsOfTheLengthAreSaidInGerman_data();
+    void faultsOfTheLengthAreSaidInGerman();
     void cancellingStopsTheBreakQuickly();
     void cancellingWhileTheModelsLoad();
 };
@@ -440,6 +442,39 @@ void WerkstattTest::squaresSideBySideWrittenBackwards() {
     panel->candidateList()->setCurrentRow(0);
     QCOMPARE(werkstatt.cipherPanel()->plaintextEdit()->toPlainText(), fromUcs4(written));
     QCOMPARE(werkstatt.grillePanel()->editor().grille(), cipher::standardGrille());
+}
+
+void WerkstattTest::faultsOfTheLengthAreSaidInGerman_data() {
+    QTest::addColumn<QString>("ciphertext");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("status");
+    const QString multiple =
+        QStringLiteral(" Die Länge muss ein Vielfaches von Seite × Seite sein.");
+    QTest::newRow("empty") << QString() << 1
+                           << QStringLiteral("Knacken nicht möglich: Der Geheimtext ist leer.");
+    QTest::newRow("no side fits") << QStringLiteral("ABCDEFG") << 1
+                                  << QStringLiteral(
+                                         "Knacken nicht möglich: Keine Seite passt zu 7 Zeichen:") +
+                                         multiple;
+    QTest::newRow("side chosen does not fit")
+        << QStringLiteral("ABCDEFGHIJKLMNOP") << 3
+        << QStringLiteral("Knacken nicht möglich: Die gewählte Seite passt nicht zu 16 Zeichen:") +
+               multiple;
+}
+
+// A ciphertext whose length no grille fits is refused in the window's language.
+void WerkstattTest::faultsOfTheLengthAreSaidInGerman() {
+    QFETCH(QString, ciphertext);
+    QFETCH(int, side);
+    QFETCH(QString, status);
+    Werkstatt werkstatt;
+    BreakPanel* panel = werkstatt.breakPanel();
+    panel->ciphertextEdit()->setPlainText(ciphertext);
+    panel->sideBox()->setValue(side);
+    QSignalSpy finished(panel, &BreakPanel::finished);
+    QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(panel->statusLabel()->text(), status);
 }
 
 // "Abbrechen" ends a long search within 100 ms and keeps what it found so far.

@@ -163,6 +163,21 @@
     </message>
 </context>
 <context>
+    <name>workshop::BreakRunner</name>
+    <message>
+        <source>Der Geheimtext ist leer.</source>
+        <translation>The ciphertext is empty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keine Seite passt zu %n Zeichen: Die Länge muss ein Vielfaches von Seite × Seite sein.</source>
+        <translation><numerusform>No grille side fits %n character: the length must be a multiple of side × side.</numerusform><numerusform>No grille side fits %n characters: the length must be a multiple of side × side.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Die gewählte Seite passt nicht zu %n Zeichen: Die Länge muss ein Vielfaches von Seite × Seite sein.</source>
+        <translation><numerusform>The side chosen does not fit %n character: the length must be a multiple of side × side.</numerusform><numerusform>The side chosen does not fit %n characters: the length must be a multiple of side × side.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>workshop::CipherPanel</name>
     <message>
         <source>Klartext</source>
