@@ -20,18 +20,20 @@
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
 //              [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
-//              [--together 1,2,...]
+//              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
+//              [--letters-cut-bits B,...] [--pair-weights W,...]]
 //
 // With --auto 1 each case first guesses its language among the installed models (inside the
 // timing), and standard error tells how often the guess was right.
 //
 // With --turns N nothing is searched: for each language and side, N random cuts (half with word
-// spaces) and N messages of each form are judged in their four quarter turns, from other places
-// of the held-out text than the breaking cases, and the table tells how often the true turn
-// cost least, once for each price of a cut typed with capitals and small letters in --cut-bits
-// (a comma list; the judge's own by default), letters only of a cut read with word spaces in
-// --letters-cut-bits. With --explain 1 each miss is told on standard
-// error: the true turn's and the cheapest turn's bits and texts.
+// spaces) and N messages of each form are judged in their eight readings by the grille (four
+// quarter turns, two directions), from other places of the held-out text than the breaking
+// cases, and the table tells how often the true reading cost least, once for each price of a
+// cut typed with capitals and small letters in --cut-bits (a comma list; the judge's own by
+// default), letters only of a cut read with word spaces in --letters-cut-bits, and for each
+// weight of the word pairs in --pair-weights. With --explain 1 each miss is told on standard
+// error: the true reading's and the cheapest reading's bits and texts.
 // --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
 // others. This is how the judge's weights are fitted.
 // With --together 1,2,3,4 each case is that many messages of one block, letters only, written
@@ -86,6 +88,7 @@ struct Settings {
     std::vector<std::string> forms = {"as typed", "capitals", "letters"}; // of --messages
     // letters only, read with word spaces as the breaker reads them, at these prices of a cut
     std::vector<double> lettersCutBits = {breaker::MessageJudge::kReadingCutBits};
+    std::vector<double> pairWeights = {breaker::MessageJudge::kWordPairWeight};
     std::vector<int> together; // counts of messages broken together
 };
 
@@ -164,6 +167,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.lettersCutBits = parseNumbers(value);
         } else if (name == "--cut-bits") {
             settings.cutBits = parseNumbers(value);
+        } else if (name == "--pair-weights") {
+            settings.pairWeights = parseNumbers(value);
         } else if (name == "--forms") {
             settings.forms = parseWords(value);
         } else if (name == "--together") {
@@ -413,6 +418,7 @@ void runCase(const Settings& settings, const Models& models,
     request.model = loaded.model.get();
     request.judge = loaded.judge.get();
     request.spacedModel = loaded.spacedModel.get();
+    request.wordPairs = loaded.wordPairs.get();
     const breaker::BreakResult result = breaker::Breaker::run(request);
     row.cpuSeconds.push_back(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin);
     row.seconds.push_back(
@@ -538,30 +544,54 @@ std::u32string decryption(const std::u32string& text, int side, cipher::SplitMix
         permutation, cipher::encrypt(permutation, text, cipher::Padding::random(random.next())));
 }
 
-// Whether the plaintext costs the judge less than each of its other quarter turns; with explain
-// a miss is told on standard error, after the explanation's label, with the cheapest turn and
-// the padding's length.
-bool trueTurnCheapest(const breaker::MessageJudge& judge, const std::u32string& plaintext,
-                      const std::string& explain, std::size_t padding) {
-    const double truth = judge.bits(plaintext);
+// The plaintext's eight readings by one grille: its quarters in turn from each of the four, and
+// in the other direction's order (the last quarter before the first).
+std::vector<std::u32string> readingsOf(const std::u32string& plaintext) {
     const std::size_t quarter = plaintext.size() / 4;
-    double best = truth;
-    std::u32string winner;
-    for (std::size_t k = 1; k < 4; ++k) {
-        const std::u32string turned =
-            plaintext.substr(k * quarter) + plaintext.substr(0, k * quarter);
-        const double bits = judge.bits(turned);
-        if (bits <= best) {
-            best = bits;
-            winner = turned;
+    std::vector<std::u32string> readings;
+    for (std::size_t k = 0; k < 4; ++k) {
+        readings.push_back(plaintext.substr(k * quarter) + plaintext.substr(0, k * quarter));
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::u32string reading;
+        for (std::size_t q = 0; q < 4; ++q) {
+            reading += plaintext.substr(((k + 4 - q) % 4) * quarter, quarter);
+        }
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+// For each weight of the word pairs, whether the plaintext costs the judge less than each of its
+// other readings by the grille; with explain a miss is told on standard error, after the
+// explanation's label, with the cheapest reading and the padding's length.
+std::vector<bool> trueReadingCheapest(const breaker::MessageJudge& judge,
+                                      const std::u32string& plaintext,
+                                      const std::vector<double>& weights,
+                                      const std::string& explain, std::size_t padding) {
+    const std::vector<std::u32string> texts = readingsOf(plaintext);
+    std::vector<breaker::Reading> readings;
+    for (const auto& text : texts) {
+        readings.push_back({0, judge.bits(text), judge.wordPairBits(text)});
+    }
+    std::vector<bool> right;
+    for (const double weight : weights) {
+        const std::vector<double> bits = breaker::MessageJudge::withWordPairs(readings, weight);
+        std::size_t winner = 0;
+        for (std::size_t k = 1; k < bits.size(); ++k) {
+            if (bits[k] <= bits[winner] && texts[k] != plaintext) {
+                winner = k;
+            }
+        }
+        right.push_back(winner == 0);
+        if (!explain.empty() && winner != 0) {
+            std::fprintf(
+                stderr, "miss %s weight %.2f padding %zu true %.1f turn %.1f bits: %s | %s\n",
+                explain.c_str(), weight, padding, bits[0], bits[winner],
+                cipher::encodeUtf8(texts[winner]).c_str(), cipher::encodeUtf8(plaintext).c_str());
         }
     }
-    if (!explain.empty() && !winner.empty()) {
-        std::fprintf(stderr, "miss %s padding %zu true %.1f turn %.1f bits: %s | %s\n",
-                     explain.c_str(), padding, truth, best, cipher::encodeUtf8(winner).c_str(),
-                     cipher::encodeUtf8(plaintext).c_str());
-    }
-    return winner.empty();
+    return right;
 }
 
 // The texts --turns judges: cuts with and without word spaces, messages in each form.
@@ -585,7 +615,8 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
         const auto* spacedModel = shelf.models(language, true).model.get();
         const bool reading = !spaced && spacedModel != nullptr;
         const auto& prices = reading ? settings.lettersCutBits : settings.cutBits;
-        std::vector<int> right(prices.size(), 0);
+        const auto& weights = settings.pairWeights;
+        std::vector<std::vector<int>> right(prices.size(), std::vector<int>(weights.size(), 0));
         int cases = 0;
         for (const int side : settings.sides) {
             for (int i = settings.turnsFrom; i < settings.turnsFrom + settings.turns; ++i) {
@@ -600,21 +631,25 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
                 for (std::size_t c = 0; c < prices.size(); ++c) {
                     const breaker::MessageJudge judge =
                         reading
-                            ? breaker::MessageJudge(*models.model,
-                                                    *shelf.models(language, true).model,
-                                                    models.judge.get(), prices[c])
+                            ? breaker::MessageJudge(
+                                  *models.model, *shelf.models(language, true).model,
+                                  models.judge.get(), prices[c], models.wordPairs.get())
                             : breaker::MessageJudge(*models.model, models.judge.get(), prices[c]);
-                    right[c] += trueTurnCheapest(judge, plaintext,
-                                                 settings.explain ? language + " " + kind.name : "",
-                                                 plaintext.size() - text.size())
-                                    ? 1
-                                    : 0;
+                    const std::vector<bool> cheapest =
+                        trueReadingCheapest(judge, plaintext, weights,
+                                            settings.explain ? language + " " + kind.name : "",
+                                            plaintext.size() - text.size());
+                    for (std::size_t w = 0; w < weights.size(); ++w) {
+                        right[c][w] += cheapest[w] ? 1 : 0;
+                    }
                 }
             }
         }
         for (std::size_t c = 0; c < prices.size(); ++c) {
-            std::printf("| %s | %-12s | %5.1f | %4d | %5.1f %% |\n", language.c_str(), kind.name,
-                        prices[c], cases, 100.0 * right[c] / cases);
+            for (std::size_t w = 0; w < weights.size(); ++w) {
+                std::printf("| %s | %-12s | %5.1f | %4.2f | %4d | %5.1f %% |\n", language.c_str(),
+                            kind.name, prices[c], weights[w], cases, 100.0 * right[c][w] / cases);
+            }
         }
         std::fflush(stdout);
     }
@@ -625,8 +660,8 @@ int main(int argc, char** argv) {
     const auto directory = breaker::ModelDirectory::find();
     ModelShelf shelf(directory);
     if (settings.turns > 0) {
-        std::printf(
-            "| lang | kind | cut bits | cases | true turn cheapest |\n|---|---|---|---|---|\n");
+        std::printf("| lang | kind | cut bits | pair weight | cases | true reading cheapest |\n"
+                    "|---|---|---|---|---|---|\n");
         for (const auto& language : settings.languages) {
             judgeTurns(settings, shelf, language);
         }

@@ -57,6 +57,10 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
     const auto spaced = ModelDirectory::model(directory, language, true);
     if (!withSpaces && std::filesystem::exists(spaced, error)) {
         models.spacedModel = std::make_unique<LanguageModel>(spaced, true);
+        const auto pairs = ModelDirectory::wordPairs(directory, language);
+        if (std::filesystem::exists(pairs, error)) {
+            models.wordPairs = std::make_unique<WordPairModel>(pairs);
+        }
     }
     // The word lists are recommended, not required: without one the turns are told apart by
     // the model alone. One that is installed but cannot be read is an error. Only German and

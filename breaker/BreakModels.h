@@ -4,6 +4,7 @@
 
 #include "LanguageModel.h"
 #include "RotationJudge.h"
+#include "WordPairModel.h"
 
 #include <atomic>
 #include <filesystem>
@@ -38,6 +39,8 @@ public:
     // Letters only, when installed: the language's model with word spaces, for judging (see
     // MessageJudge).
     std::unique_ptr<LanguageModel> spacedModel;
+    // Beside it, when installed: the language's word pairs.
+    std::unique_ptr<WordPairModel> wordPairs;
     std::unique_ptr<RotationJudge> judge;
 };
 

@@ -43,6 +43,8 @@ struct Judged {
     Found found;
     double bits = 0;
     double figure = 0; // bits per character
+    double words = 0;  // word-pair bits (see MessageJudge)
+    std::size_t length = 0;
 };
 
 // Keys kept per configuration: enough for the output and the four turns of the best key.
@@ -116,12 +118,15 @@ bool isTurnOf(const Found& a, const Found& b) {
 // Each text judged as a message of its own; the figure is over all texts.
 Judged judge(const MessageJudge& messages, const Found& key) {
     double bits = 0;
+    double words = 0;
     std::size_t length = 0;
     for (const KeyScorer& text : key.configuration->textScorers) {
-        bits += messages.bits(text.plaintext(key.key));
+        const std::u32string plaintext = text.plaintext(key.key);
+        bits += messages.bits(plaintext);
+        words += messages.wordPairBits(plaintext);
         length += text.plainLength();
     }
-    return {key, bits, bits / static_cast<double>(length)};
+    return {key, bits, bits / static_cast<double>(length), words, length};
 }
 
 bool holdsCrib(const Found& key) {
@@ -199,6 +204,30 @@ Candidate candidate(const Judged& judged) {
     result.plaintext = Breaker::joined(result.plaintexts);
     result.backwards = configuration.backwards;
     return result;
+}
+
+// The judged keys with what their word pairs cost beyond the cheapest reading of their grille.
+std::vector<Judged> weighedWordPairs(std::vector<Judged> judged) {
+    std::vector<Reading> readings;
+    for (std::size_t i = 0; i < judged.size(); ++i) {
+        std::size_t family = i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Found& a = judged[i].found;
+            const Found& b = judged[j].found;
+            if (sameShape(*a.configuration, *b.configuration) &&
+                GrilleLayout::isTurnOf(a.key, b.key)) {
+                family = readings[j].family;
+                break;
+            }
+        }
+        readings.push_back({family, judged[i].bits, judged[i].words});
+    }
+    const std::vector<double> bits = MessageJudge::withWordPairs(readings);
+    for (std::size_t i = 0; i < judged.size(); ++i) {
+        judged[i].bits = bits[i];
+        judged[i].figure = bits[i] / static_cast<double>(judged[i].length);
+    }
+    return judged;
 }
 
 // The judged keys as candidates in MessageJudge's ranking, the winner's turns marked when they
@@ -422,7 +451,8 @@ BreakResult Breaker::run(const BreakRequest& request) {
     const auto configs = configurations(request, sides, joined, foldedCrib(joined, request.crib));
     const MessageJudge messages =
         request.spacedModel != nullptr && !request.model->withSpaces()
-            ? MessageJudge(*request.model, *request.spacedModel, request.judge)
+            ? MessageJudge(*request.model, *request.spacedModel, request.judge,
+                           MessageJudge::kReadingCutBits, request.wordPairs)
             : MessageJudge(*request.model, request.judge);
     const std::size_t judgedKeys = 8 * kJudged + request.top;
     control.reserve(judgingSeconds(messages, configs.front(), judgedKeys));
@@ -433,7 +463,8 @@ BreakResult Breaker::run(const BreakRequest& request) {
     BreakResult result;
     if (!keys.empty()) {
         result.candidates =
-            ranked(judged(request, messages, control, keysToJudge(configs, keys, request.top)),
+            ranked(weighedWordPairs(
+                       judged(request, messages, control, keysToJudge(configs, keys, request.top))),
                    request.top);
     }
     result.interrupted = control.interrupted();

@@ -23,6 +23,7 @@
 namespace breaker {
 
 class RotationJudge;
+class WordPairModel;
 
 struct BreakRequest {
     // One or more texts of one grille, each one character per cell, blocks in a row.
@@ -37,6 +38,9 @@ struct BreakRequest {
     // Letters only, optional: the language's model with word spaces, which the judging reads
     // the decryptions with (see MessageJudge).
     const LanguageModel* spacedModel = nullptr;
+    // Letters only with the spaced model, optional: the language's word pairs, which tell the
+    // readings of a grille apart (see MessageJudge).
+    const WordPairModel* wordPairs = nullptr;
     std::u32string crib;    // as typed; folded as the ciphertext was written; required
     bool backwards = false; // also try the plaintext written backwards before encryption
     std::size_t top = 3;

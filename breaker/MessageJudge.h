@@ -9,11 +9,15 @@
 // text stays possible at a price more than its reading with words cut at both ends: kCutBits,
 // kCasedCutBits when the text shows case and so where a message starts, kLettersCutBits
 // letters only, kReadingCutBits read with word spaces. The cheaper reading is the decryption's
-// cost.
+// cost. Letters only, the readings of one grille (its quarter turns, both directions) are also
+// told apart by how their words follow each other (see WordPairReading), read as a message or,
+// for kWordPairCutBits more, as a cut: each pays kWordPairWeight of its word-pair bits beyond
+// the cheapest of them.
 #pragma once
 
 #include "LanguageModel.h"
 #include "RotationJudge.h"
+#include "WordPairModel.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +31,15 @@ struct Judgement {
     std::size_t grille = 0;
     double bits = 0;
     double figure = 0;
+};
+
+// A decryption's judgement before the word pairs are weighed: family is the place of the first
+// reading of its grille (any quarter turn, either direction) among the readings judged, words
+// its word-pair bits.
+struct Reading {
+    std::size_t family = 0;
+    double bits = 0;
+    double words = 0;
 };
 
 class MessageJudge {
@@ -60,6 +73,12 @@ public:
     // costs: -log2 of the share of such sentence starts in the held-out text of the eight
     // languages (577 of 10,650).
     static constexpr double kSmallStartBits = 4.2;
+    // The weight of the word pairs, and what saying that a text is a cut costs in its reading
+    // as words (with WordPairReading::kCutLetterBits): fitted with BreakBench --turns
+    // --pair-weights on held-out messages and cuts of German and English, letters only, from 0
+    // and from 1000; no share of cuts or messages told right fell.
+    static constexpr double kWordPairWeight = 0.75;
+    static constexpr double kWordPairCutBits = 2.0;
     // Quarter turns whose judged costs differ by less than this many bits are all shown.
     static constexpr double kCloseBits = 3.0;
 
@@ -68,13 +87,21 @@ public:
     MessageJudge(const LanguageModel& model, const RotationJudge* words,
                  double casedCutBits = kCasedCutBits);
     // Letters only, read with spacedModel, a model of the language with word spaces;
-    // readingCutBits is kReadingCutBits but when it is being fitted.
+    // readingCutBits is kReadingCutBits but when it is being fitted; pairs, when given, are the
+    // language's word pairs.
     MessageJudge(const LanguageModel& model, const LanguageModel& spacedModel,
-                 const RotationJudge* words, double readingCutBits = kReadingCutBits);
+                 const RotationJudge* words, double readingCutBits = kReadingCutBits,
+                 const WordPairModel* pairs = nullptr);
 
     // The cost in bits of a decryption, one character per cell: the cheaper of a message and
     // a cut.
     double bits(const std::u32string& decryption) const;
+    // The word-pair bits of a decryption letters only; 0 without word pairs.
+    double wordPairBits(const std::u32string& decryption) const;
+    // Each reading's bits with weight times what its word pairs cost beyond the cheapest of its
+    // family; weight is kWordPairWeight but when it is being fitted.
+    static std::vector<double> withWordPairs(const std::vector<Reading>& readings,
+                                             double weight = kWordPairWeight);
 
     // The order to show judgements in (cheapest figure first) and how many to show: at least
     // top, and on through the winner's last quarter turn when its next best turn stays within
@@ -110,6 +137,7 @@ private:
     const LanguageModel& model_;
     const LanguageModel* spaced_ = nullptr;
     const RotationJudge* words_;
+    const WordPairModel* pairs_ = nullptr;
     double casedCutPrice_;
     double readingCutPrice_ = kReadingCutBits;
 };

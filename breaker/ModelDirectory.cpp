@@ -2,6 +2,7 @@
 
 #include "BreakError.h"
 #include "ModelFormat.h"
+#include "WordPairFormat.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +36,11 @@ std::filesystem::path ModelDirectory::model(const std::filesystem::path& directo
                                             const std::string& language, bool withSpaces) {
     return directory /
            (language + (withSpaces ? langmodel::kSpacesSuffix : langmodel::kLettersSuffix));
+}
+
+std::filesystem::path ModelDirectory::wordPairs(const std::filesystem::path& directory,
+                                                const std::string& language) {
+    return directory / (language + langmodel::kWordPairsSuffix);
 }
 
 } // namespace breaker

@@ -29,6 +29,8 @@ public:
     static std::filesystem::path find();
     static std::filesystem::path model(const std::filesystem::path& directory,
                                        const std::string& language, bool withSpaces);
+    static std::filesystem::path wordPairs(const std::filesystem::path& directory,
+                                           const std::string& language);
 };
 
 } // namespace breaker

@@ -175,6 +175,7 @@ void run(const BreakOptions& options) {
     request.model = models.model.get();
     request.judge = models.judge.get();
     request.spacedModel = models.spacedModel.get();
+    request.wordPairs = models.wordPairs.get();
     ProgressLine progress(std::cerr, !options.quiet);
     request.onProgress = [&progress](const breaker::Progress& p) { progress.update(p); };
 

@@ -153,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.model = models.model.get();
     request.judge = models.judge.get();
     request.spacedModel = models.spacedModel.get();
+    request.wordPairs = models.wordPairs.get();
 
     breaker::BreakResult result;
     try {

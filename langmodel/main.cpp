@@ -1,11 +1,13 @@
 // morvalit-langmodel LANG OUT-DIR HELD-OUT-FILE [--skip NAME]... SOURCE...
-// Builds LANG-spaces.lm and LANG-letters.lm in OUT-DIR from the training part of the texts of
-// the sources (fortune folders or files, HTML pages; files named NAME in a folder left out),
-// and writes the held-out texts, separated by lines "%", to HELD-OUT-FILE.
+// Builds LANG-spaces.lm, LANG-letters.lm and LANG-pairs.wp in OUT-DIR from the training part of
+// the texts of the sources (fortune folders or files, HTML pages; files named NAME in a folder
+// left out), and writes the held-out texts, separated by lines "%", to HELD-OUT-FILE.
 #include "Corpus.h"
 #include "ModelFormat.h"
 #include "NgramModel.h"
 #include "TextNormaliser.h"
+#include "WordPairCounter.h"
+#include "WordPairFormat.h"
 
 #include <exception>
 #include <fstream>
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
 
         langmodel::NgramModel spaced(langmodel::symbolCount(true));
         langmodel::NgramModel letters(langmodel::symbolCount(false));
+        langmodel::WordPairCounter pairs;
         for (const auto& fortune : corpus.training()) {
             // texts with word spaces hold Ä in one cell or spell it AE: learn both
             using Umlauts = langmodel::TextNormaliser::Umlauts;
@@ -47,9 +50,11 @@ int main(int argc, char** argv) {
                 spaced.add(spelled);
             }
             letters.add(langmodel::TextNormaliser::lettersOnly(fortune));
+            pairs.add(fortune);
         }
         spaced.write(outDir / (language + langmodel::kSpacesSuffix));
         letters.write(outDir / (language + langmodel::kLettersSuffix));
+        pairs.write(outDir / (language + langmodel::kWordPairsSuffix));
 
         std::ofstream heldOut(argv[3]);
         for (const auto& fortune : corpus.heldOut()) {

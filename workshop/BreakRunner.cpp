@@ -131,6 +131,7 @@ void BreakRunner::search(const BreakOrder& order, unsigned generation,
         request.model = models.model.get();
         request.judge = models.judge.get();
         request.spacedModel = models.spacedModel.get();
+        request.wordPairs = models.wordPairs.get();
         request.interrupt = &flags->interrupt;
         request.onProgress = [this, generation](const breaker::Progress& progress) {
             deliver(generation, false, [this, progress] { emit progressed(progress); });

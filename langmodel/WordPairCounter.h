@@ -1,0 +1,36 @@
+// Counts the words of texts and the pairs of words that follow each other within a sentence,
+// the first word of each sentence following the sentence start, and writes them as a word-pair
+// file. Sentences end at ".", "!" and "?"; words are runs of letters as letters-only texts spell
+// them (Ä as AE), at most kLongestWord letters; a longer run is no word and no pair spans it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace langmodel {
+
+class WordPairCounter {
+public:
+    WordPairCounter();
+
+    void add(std::string_view utf8);
+    void write(const std::filesystem::path& file) const;
+    // The file's text, unpacked.
+    std::string text() const;
+
+private:
+    void addSentence(std::string_view utf8);
+    std::uint32_t number(const std::string& word);
+
+    std::vector<std::string> words_;
+    std::vector<std::uint64_t> counts_;
+    std::unordered_map<std::string, std::uint32_t> numbers_;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint64_t> pairs_;
+};
+
+} // namespace langmodel

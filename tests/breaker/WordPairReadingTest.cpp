@@ -1,0 +1,100 @@
+// A text read as words costs least in its true order: its quarters turned join words that
+// never follow each other and start a sentence with a word that never starts one. A cut of a
+// text may start and end inside a word; a message may not.
+#include "WordPairReading.h"
+#include "ModelFormat.h"
+#include "WordPairFormat.h"
+#include "WordPairModel.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Start = breaker::WordPairReading::Start;
+
+// "THE CAT SAT ON THE MAT." and "ON THE MAT THE DOG SAT." counted as the builder counts them.
+const std::string kPairs = "7 10\n. 2\nTHE 4\nCAT 1\nSAT 2\nON 2\nMAT 2\nDOG 1\n"
+                           "0 1 1\n0 4 1\n1 2 1\n1 5 2\n1 6 1\n2 3 1\n3 4 1\n4 1 2\n5 1 1\n"
+                           "6 3 1\n";
+
+const breaker::WordPairModel& model() {
+    static const breaker::WordPairModel pairs = [] {
+        const std::vector<std::uint8_t> bytes(kPairs.begin(), kPairs.end());
+        langmodel::WordPairHeader header{};
+        std::memcpy(header.magic, langmodel::kWordPairMagic, sizeof header.magic);
+        header.size = static_cast<std::uint32_t>(bytes.size());
+        header.checksum = langmodel::tablesChecksum(bytes.data(), bytes.size());
+        const auto packed = langmodel::packTables(bytes);
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("morvalit-reading-" + std::to_string(::getpid()) + ".wp");
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(packed.data()),
+                  static_cast<std::streamsize>(packed.size()));
+        out.close();
+        const breaker::WordPairModel read(file);
+        std::filesystem::remove(file);
+        return read;
+    }();
+    return pairs;
+}
+
+std::vector<std::uint8_t> letters(const std::string& text) {
+    std::vector<std::uint8_t> symbols;
+    for (const char c : text) {
+        symbols.push_back(static_cast<std::uint8_t>(c - 'A'));
+    }
+    return symbols;
+}
+
+double bits(const std::string& text, Start start) {
+    return breaker::WordPairReading::bits(model(), letters(text), start);
+}
+
+struct OrderCase {
+    const char* name;
+    const char* truth;
+    const char* other;
+    Start start;
+};
+
+void PrintTo(const OrderCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Order : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(Order, TruthCostsLess) {
+    EXPECT_LT(bits(GetParam().truth, GetParam().start), bits(GetParam().other, GetParam().start));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WordPairReading, Order,
+    testing::Values(
+        OrderCase{"QuartersTurned", "THECATSATONTHEMAT", "SATONTHEMATTHECAT", Start::Sentence},
+        OrderCase{"PartsReversed", "THECATSATONTHEMAT", "THEMATSATONTHECAT", Start::Sentence},
+        OrderCase{"UnknownLettersAtTheEnd", "THECATSATQX", "QXTHECATSAT", Start::Sentence},
+        OrderCase{"CutJoinedAtItsEnds", "ATSATONTHEMATTHED", "MATTHEDATSATONTHE", Start::Anywhere}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(WordPairReading, OnlyACutStartsAndEndsInsideWords) {
+    EXPECT_LT(bits("ATSATONTHEM", Start::Anywhere), bits("ATSATONTHEM", Start::Sentence));
+    EXPECT_LT(bits("THECATSAT", Start::Sentence), bits("THECATSAT", Start::Anywhere));
+}
+
+TEST(WordPairReading, LettersOfNoWordCostTheirPrice) {
+    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Sentence),
+                     3 * breaker::WordPairReading::kUnknownLetterBits);
+    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Anywhere), 3 * breaker::WordPairReading::kCutLetterBits);
+    EXPECT_DOUBLE_EQ(bits("", Start::Sentence), 0.0);
+    EXPECT_DOUBLE_EQ(bits("", Start::Anywhere), 0.0);
+}
+
+} // namespace
