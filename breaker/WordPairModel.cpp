@@ -171,6 +171,16 @@ void WordPairModel::parse(const std::string& text, const std::filesystem::path& 
     }
 }
 
+WordPairModel WordPairModel::fromText(const std::string& text, const std::filesystem::path& file) {
+    WordPairModel model;
+    try {
+        model.parse(text, file);
+    } catch (const std::bad_alloc&) {
+        throw BreakError("not enough memory to read " + named(file));
+    }
+    return model;
+}
+
 std::uint32_t WordPairModel::find(std::string_view word) const {
     const auto at = numbers_.find(word);
     return at == numbers_.end() || at->second == kStart ? kNoWord : at->second;

@@ -23,6 +23,8 @@ public:
     static constexpr double kDiscount = 0.75;
 
     explicit WordPairModel(const std::filesystem::path& file);
+    // The model of a file's unpacked text; file names it in refusals.
+    static WordPairModel fromText(const std::string& text, const std::filesystem::path& file);
 
     // The word's number, or kNoWord when the file lacks it.
     std::uint32_t find(std::string_view word) const;
@@ -30,6 +32,7 @@ public:
     double bits(std::uint32_t previous, std::uint32_t word) const;
 
 private:
+    WordPairModel() = default;
     void parse(const std::string& text, const std::filesystem::path& file);
 
     struct WordHash {

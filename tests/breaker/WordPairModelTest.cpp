@@ -22,8 +22,8 @@ namespace {
 
 const std::filesystem::path kTestModels = MORVALIT_TEST_MODEL_DIR;
 
-// ". THE CAT. THE DOG." counted as the builder counts it.
-const std::string kPairs = "4 3\n. 2\nTHE 2\nCAT 1\nDOG 1\n0 1 2\n1 2 1\n1 3 1\n";
+// "THE CAT. THE CAT. THE DOG." counted as the builder counts it.
+const std::string kPairs = "4 3\n. 3\nTHE 3\nCAT 2\nDOG 1\n0 1 3\n1 2 2\n1 3 1\n";
 
 std::vector<std::uint8_t> fileOf(const std::string& text) {
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
@@ -143,7 +143,7 @@ TEST_F(PairFile, PairsSeenCostLessThanWordsApart) {
     EXPECT_LT(model.bits(the, cat), model.bits(breaker::WordPairModel::kNoWord, cat));
     EXPECT_LT(model.bits(breaker::WordPairModel::kStart, the),
               model.bits(breaker::WordPairModel::kStart, cat));
-    EXPECT_GT(model.bits(cat, the), model.bits(the, cat));
+    EXPECT_GT(model.bits(the, the), model.bits(the, cat));
 }
 
 TEST(WordPairModelBuilt, ModelsComeWithTheirWordPairs) {
