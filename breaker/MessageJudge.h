@@ -74,9 +74,9 @@ public:
     // languages (577 of 10,650).
     static constexpr double kSmallStartBits = 4.2;
     // The weight of the word pairs, and what saying that a text is a cut costs in its reading
-    // as words (with WordPairReading::kCutLetterBits): fitted with BreakBench --turns
-    // --pair-weights on held-out messages and cuts of German and English, letters only, from 0
-    // and from 1000; no share of cuts or messages told right fell.
+    // as words: fitted with BreakBench --turns --pair-weights on held-out messages and cuts of
+    // the eight languages, letters only, from 0 and checked from 1000; the share of messages
+    // told right rose in every language, that of cuts fell by at most half a point.
     static constexpr double kWordPairWeight = 0.75;
     static constexpr double kWordPairCutBits = 2.0;
     // Quarter turns whose judged costs differ by less than this many bits are all shown.

@@ -39,19 +39,12 @@ void prune(std::vector<Reading>& readings) {
 double WordPairReading::bits(const WordPairModel& model, const std::vector<std::uint8_t>& letters,
                              Start start) {
     const std::size_t n = letters.size();
-    const std::size_t cutLetters = start == Start::Anywhere ? langmodel::kLongestWord : 0;
     std::vector<std::vector<Reading>> at(n + 1);
     at[0].push_back(
         {start == Start::Sentence ? WordPairModel::kStart : WordPairModel::kNoWord, 0.0});
-    for (std::size_t i = 1; i <= std::min(n, cutLetters); ++i) {
-        at[i].push_back({WordPairModel::kNoWord, static_cast<double>(i) * kCutLetterBits});
-    }
     std::string word;
     for (std::size_t i = 0; i < n; ++i) {
         prune(at[i]);
-        if (at[i].empty()) {
-            continue;
-        }
         double cheapest = std::numeric_limits<double>::infinity();
         for (const Reading& reading : at[i]) {
             cheapest = std::min(cheapest, reading.bits);
@@ -69,13 +62,9 @@ double WordPairReading::bits(const WordPairModel& model, const std::vector<std::
             }
         }
     }
-    double best = std::numeric_limits<double>::infinity();
-    for (std::size_t tail = 0; tail <= std::min(n, cutLetters); ++tail) {
-        for (const Reading& reading : at[n - tail]) {
-            best = std::min(best, reading.bits + static_cast<double>(tail) * kCutLetterBits);
-        }
-    }
-    return n == 0 ? 0.0 : best;
+    return std::min_element(at[n].begin(), at[n].end(),
+                            [](const Reading& a, const Reading& b) { return a.bits < b.bits; })
+        ->bits;
 }
 
 } // namespace breaker

@@ -1,9 +1,8 @@
 // A letters-only text read as words: the cheapest split into words that follow one another as a
 // WordPairModel tells it, each letter that no word covers costing kUnknownLetterBits (and
 // telling nothing of the word after it). A message's first word starts a sentence; a cut of a
-// text may start and end inside a word, up to kLongestWord letters at either end costing
-// kCutLetterBits each. The quarters of a text in the wrong order join words that seldom follow
-// each other.
+// text may start anywhere, its first word after no word known. The quarters of a text in the
+// wrong order join words that seldom follow each other.
 #pragma once
 
 #include "WordPairModel.h"
@@ -17,8 +16,10 @@ class WordPairReading {
 public:
     enum class Start { Sentence, Anywhere };
 
-    static constexpr double kUnknownLetterBits = 14.0;
-    static constexpr double kCutLetterBits = 6.0;
+    // Fitted with BreakBench --turns --pair-weights on held-out messages and cuts of the eight
+    // languages, letters only: cheap enough that a word the training texts lack, as many are
+    // in the smaller corpora, does not outweigh how the known words follow each other.
+    static constexpr double kUnknownLetterBits = 5.0;
     // Readings kept at each letter: the cheapest ending in so many different words.
     static constexpr std::size_t kKept = 24;
 

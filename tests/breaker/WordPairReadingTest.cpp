@@ -1,6 +1,6 @@
 // A text read as words costs least in its true order: its quarters turned join words that
 // never follow each other and start a sentence with a word that never starts one. A cut of a
-// text may start and end inside a word; a message may not.
+// text may start with any word.
 #include "WordPairReading.h"
 #include "ModelFormat.h"
 #include "WordPairFormat.h"
@@ -81,18 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"QuartersTurned", "THECATSATONTHEMAT", "SATONTHEMATTHECAT", Start::Sentence},
         OrderCase{"PartsReversed", "THECATSATONTHEMAT", "THEMATSATONTHECAT", Start::Sentence},
         OrderCase{"UnknownLettersAtTheEnd", "THECATSATQX", "QXTHECATSAT", Start::Sentence},
-        OrderCase{"CutJoinedAtItsEnds", "ATSATONTHEMATTHED", "MATTHEDATSATONTHE", Start::Anywhere}),
+        OrderCase{"CutJoinedAtItsEnds", "SATONTHEMATTHEDOG", "MATTHEDOGSATONTHE", Start::Anywhere}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(WordPairReading, OnlyACutStartsAndEndsInsideWords) {
-    EXPECT_LT(bits("ATSATONTHEM", Start::Anywhere), bits("ATSATONTHEM", Start::Sentence));
+TEST(WordPairReading, OnlyAMessageStartsAsASentence) {
+    EXPECT_LT(bits("SATONTHEMAT", Start::Anywhere), bits("SATONTHEMAT", Start::Sentence));
     EXPECT_LT(bits("THECATSAT", Start::Sentence), bits("THECATSAT", Start::Anywhere));
 }
 
 TEST(WordPairReading, LettersOfNoWordCostTheirPrice) {
     EXPECT_DOUBLE_EQ(bits("QXZ", Start::Sentence),
                      3 * breaker::WordPairReading::kUnknownLetterBits);
-    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Anywhere), 3 * breaker::WordPairReading::kCutLetterBits);
+    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Anywhere),
+                     3 * breaker::WordPairReading::kUnknownLetterBits);
     EXPECT_DOUBLE_EQ(bits("", Start::Sentence), 0.0);
     EXPECT_DOUBLE_EQ(bits("", Start::Anywhere), 0.0);
 }
