@@ -148,4 +148,32 @@ TEST_P(Ranking, ShowsTheWinnersCloseTurnsMarked) {
 INSTANTIATE_TEST_SUITE_P(Rankings, Ranking, testing::ValuesIn(kRankings),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
+struct WordPairRow {
+    const char* name;
+    std::vector<breaker::Reading> readings; // family, bits, words
+    std::vector<double> bits;
+};
+
+void PrintTo(const WordPairRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// With weight 0.5: each reading pays half its word-pair bits beyond its family's cheapest.
+const WordPairRow kWordPairs[] = {
+    {"CheapestOfAFamilyPaysNothing", {{0, 100, 40}, {0, 98, 60}}, {100, 108}},
+    {"FamiliesApart",
+     {{0, 100, 40}, {1, 120, 10}, {0, 101, 44}, {1, 119, 30}},
+     {100, 120, 103, 129}},
+    {"NoWordPairs", {{0, 100, 0}, {0, 90, 0}}, {100, 90}},
+};
+
+class WordPairs : public testing::TestWithParam<WordPairRow> {};
+
+TEST_P(WordPairs, TellTheReadingsOfOneGrilleApart) {
+    EXPECT_EQ(breaker::MessageJudge::withWordPairs(GetParam().readings, 0.5), GetParam().bits);
+}
+
+INSTANTIATE_TEST_SUITE_P(WordPairsWeighed, WordPairs, testing::ValuesIn(kWordPairs),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
 } // namespace
