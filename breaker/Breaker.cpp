@@ -449,10 +449,13 @@ BreakResult Breaker::run(const BreakRequest& request) {
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const std::u32string joined = Breaker::joined(request.ciphertexts);
     const auto configs = configurations(request, sides, joined, foldedCrib(joined, request.crib));
+    // Texts broken together may be pieces of one message cut anywhere (squares printed side by
+    // side), whose readings the word pairs were not fitted for: they judge a text alone.
+    const WordPairModel* pairs = request.ciphertexts.size() == 1 ? request.wordPairs : nullptr;
     const MessageJudge messages =
         request.spacedModel != nullptr && !request.model->withSpaces()
             ? MessageJudge(*request.model, *request.spacedModel, request.judge,
-                           MessageJudge::kReadingCutBits, request.wordPairs)
+                           MessageJudge::kReadingCutBits, pairs)
             : MessageJudge(*request.model, request.judge);
     const std::size_t judgedKeys = 8 * kJudged + request.top;
     control.reserve(judgingSeconds(messages, configs.front(), judgedKeys));

@@ -39,7 +39,7 @@ struct BreakRequest {
     // the decryptions with (see MessageJudge).
     const LanguageModel* spacedModel = nullptr;
     // Letters only with the spaced model, optional: the language's word pairs, which tell the
-    // readings of a grille apart (see MessageJudge).
+    // readings of a grille apart when a single text is broken (see MessageJudge).
     const WordPairModel* wordPairs = nullptr;
     std::u32string crib;    // as typed; folded as the ciphertext was written; required
     bool backwards = false; // also try the plaintext written backwards before encryption

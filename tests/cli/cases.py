@@ -118,7 +118,7 @@ CR_CIPHER = b"AMNEIFJBKCODPGH\r"
 
 
 # The same sentence in letters only, padded with X, through the standard grille, broken.
-LETTERS_BROKEN = (b"1. 3.055 bits/char  side 6  key 010203123  clockwise\n"
+LETTERS_BROKEN = (b"1. 2.892 bits/char  side 6  key 010203123  clockwise\n"
                   b"   DIEKATZESCHLAEFTAUFDEMWARMENSOFAXXXX\n")
 
 
@@ -451,7 +451,7 @@ CASES = [
                 b"characters)\n"),
     Case("break-squares-side-by-side", ["break", "--side-by-side", "--top", "1", "-q"],
          stdin=SIDE_BY_SIDE,
-         stdout=b"1. 3.402 bits/char  side 6  key 102213120  clockwise\n"
+         stdout=b"1. 3.104 bits/char  side 6  key 102213120  clockwise\n"
                 b"   1: DIEKATZESCHLAEFTAUFDEMWARMENSOFAUNDD\n"
                 b"   2: ERHUNDLIEGTUNTERDEMTISCHAMFENSTERUND\n"
                 b"   3: WARTETAUFDENABENDXXXXXXXXXXXXXXXXXXX\n",
