@@ -127,9 +127,11 @@ void WordPairModel::parse(const std::string& text, const std::filesystem::path& 
     Lines lines(text, file);
     const std::uint64_t words = lines.number(' ');
     const std::uint64_t pairs = lines.number('\n');
-    if (words == 0 || words >= kNoWord || pairs > text.size()) {
+    // a word's line takes at least 4 bytes ("A 1\n"), a pair's at least 6 ("0 1 1\n")
+    if (words == 0 || words > text.size() / 4 || pairs > text.size() / 6) {
         lines.fail();
     }
+    numbers_.reserve(words);
     std::vector<std::uint64_t> counts;
     std::uint64_t total = 0;
     for (std::uint64_t i = 0; i < words; ++i) {
@@ -142,7 +144,9 @@ void WordPairModel::parse(const std::string& text, const std::filesystem::path& 
         total += i == 0 ? 0 : count;
     }
     followed_.assign(words, 0);
-    successors_.assign(words, 0);
+    firstPair_.assign(words + 1, 0);
+    next_.reserve(pairs);
+    pairCounts_.reserve(pairs);
     std::uint64_t last = 0;
     for (std::uint64_t i = 0; i < pairs; ++i) {
         const std::uint64_t first = lines.number(' ');
@@ -153,9 +157,13 @@ void WordPairModel::parse(const std::string& text, const std::filesystem::path& 
             lines.fail();
         }
         last = key;
-        pairs_.emplace(key, count);
+        next_.push_back(static_cast<std::uint32_t>(next));
+        pairCounts_.push_back(count);
         followed_[first] += count;
-        ++successors_[first];
+        ++firstPair_[first + 1];
+    }
+    for (std::uint64_t i = 0; i < words; ++i) {
+        firstPair_[i + 1] += firstPair_[i];
     }
     if (!lines.atEnd()) {
         lines.word(); // the line after the last one said
@@ -192,9 +200,16 @@ double WordPairModel::bits(std::uint32_t previous, std::uint32_t word) const {
         return -std::log2(share);
     }
     const auto total = static_cast<double>(followed_[previous]);
-    const auto at = pairs_.find(std::uint64_t{previous} << 32 | word);
-    const double seen = at == pairs_.end() ? 0.0 : static_cast<double>(at->second) - kDiscount;
-    const double p = seen / total + kDiscount * successors_[previous] / total * share;
+    const auto first = next_.begin() + static_cast<std::ptrdiff_t>(firstPair_[previous]);
+    const auto last = next_.begin() + static_cast<std::ptrdiff_t>(firstPair_[previous + 1]);
+    const auto at = std::lower_bound(first, last, word);
+    const double seen =
+        at == last || *at != word
+            ? 0.0
+            : static_cast<double>(pairCounts_[static_cast<std::size_t>(at - next_.begin())]) -
+                  kDiscount;
+    const auto successors = static_cast<double>(last - first);
+    const double p = seen / total + kDiscount * successors / total * share;
     return -std::log2(p);
 }
 

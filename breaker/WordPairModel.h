@@ -43,10 +43,13 @@ private:
     };
 
     std::unordered_map<std::string, std::uint32_t, WordHash, std::equal_to<>> numbers_;
-    std::vector<double> shares_;            // per word: its share of all words
-    std::vector<std::uint64_t> followed_;   // per word: the pairs it starts
-    std::vector<std::uint32_t> successors_; // per word: the different words after it
-    std::unordered_map<std::uint64_t, std::uint64_t> pairs_; // first << 32 | next
+    std::vector<double> shares_;          // per word: its share of all words
+    std::vector<std::uint64_t> followed_; // per word: the pairs it starts
+    // The pairs in the file's order: those starting with word w are [firstPair_[w],
+    // firstPair_[w + 1]), each its next word and count.
+    std::vector<std::size_t> firstPair_;
+    std::vector<std::uint32_t> next_;
+    std::vector<std::uint64_t> pairCounts_;
 };
 
 } // namespace breaker

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " is not a Morvalit word-pair file"},
         Refusal{"ChecksumWrong", damagedChecksum, " is damaged"},
         Refusal{"CutShort", cutShort, " is damaged"},
-        Refusal{"FewerWordsThanSaid", [] { return fileOf("5 0\n. 1\nTHE 1\n"); },
+        Refusal{"FewerWordsThanSaid", [] { return fileOf("3 0\n. 1\nTHE 1\n"); },
                 " is damaged: line 4"},
         Refusal{"SmallLetters", [] { return fileOf("2 0\n. 1\nthe 1\n"); }, " is damaged: line 3"},
         Refusal{"NoSentenceStart", [] { return fileOf("2 0\nA 1\nTHE 1\n"); },
@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"PairNeverSeen", [] { return fileOf("2 1\n. 1\nTHE 1\n0 1 0\n"); },
                 " is damaged: line 4"},
         Refusal{"TrailingText", [] { return fileOf(kPairs + "x"); }, " is damaged: line 9"},
+        Refusal{"MoreWordsThanTheTextHolds", [] { return fileOf("9 0\n. 1\nTHE 1\n"); },
+                " is damaged: line 1"},
         Refusal{"NoWordCounted", [] { return fileOf("2 0\n. 0\nTHE 0\n"); },
                 " is damaged: line 3"}),
     [](const auto& row) { return std::string(row.param.name); });
