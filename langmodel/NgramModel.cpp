@@ -1,11 +1,10 @@
 #include "NgramModel.h"
 
 #include "ModelFormat.h"
+#include "PackedFile.h"
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <stdexcept>
 
 namespace langmodel {
 
@@ -98,14 +97,7 @@ void NgramModel::write(const std::filesystem::path& file) const {
     header.maxOrder = kMaxOrder;
     header.checksum = tablesChecksum(tables.data(), tables.size());
     const std::vector<std::uint8_t> packed = packTables(tables);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(packed.data()),
-              static_cast<std::streamsize>(packed.size()));
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    writePackedFile(file, &header, sizeof header, packed);
 }
 
 } // namespace langmodel

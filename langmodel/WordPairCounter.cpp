@@ -1,11 +1,11 @@
 #include "WordPairCounter.h"
 
 #include "ModelFormat.h"
+#include "PackedFile.h"
 #include "TextNormaliser.h"
 #include "WordPairFormat.h"
 
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace langmodel {
@@ -90,14 +90,7 @@ void WordPairCounter::write(const std::filesystem::path& file) const {
     header.size = static_cast<std::uint32_t>(bytes.size());
     header.checksum = tablesChecksum(bytes.data(), bytes.size());
     const auto packed = packTables(bytes);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(packed.data()),
-              static_cast<std::streamsize>(packed.size()));
-    out.close();
-    if (!out) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    writePackedFile(file, &header, sizeof header, packed);
 }
 
 } // namespace langmodel
