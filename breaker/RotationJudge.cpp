@@ -30,6 +30,13 @@ std::string textOf(const std::vector<std::uint8_t>& symbols, bool withSpaces) {
     return text;
 }
 
+// Letters A to Z only: both spellings of such a word are its capitals.
+bool isPlainWord(const std::string& line) {
+    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
 } // namespace
 
 RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::atomic<bool>* stop) {
@@ -44,6 +51,12 @@ RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::a
             return;
         }
         if (line.find('\'') != std::string::npos) {
+            continue;
+        }
+        if (isPlainWord(line)) {
+            std::transform(line.begin(), line.end(), line.begin(),
+                           [](char c) { return static_cast<char>(c & ~0x20); });
+            words_.insert(std::move(line));
             continue;
         }
         try {

@@ -88,7 +88,7 @@ std::vector<std::uint8_t> damagedChecksum() {
 
 std::vector<std::uint8_t> cutShort() {
     auto bytes = fileOf(kPairs);
-    bytes.resize(bytes.size() - 4);
+    bytes.erase(bytes.end() - 4, bytes.end());
     return bytes;
 }
 
