@@ -1,8 +1,8 @@
 #pragma once
 // The one fault the breaker reports: a ciphertext, side or crib it cannot search, or a language
 // model or word list it cannot use. what() is one line, fit to show to a user as it is; kind()
-// and length() tell the faults of a ciphertext's length apart, for a caller that words them in
-// another language.
+// and length() tell the faults of a ciphertext's length and of the installed data apart, for a
+// caller that words them in another language.
 
 #include <cstddef>
 #include <stdexcept>
@@ -17,6 +17,7 @@ public:
         EmptyText,      // a ciphertext is empty
         NoSideFits,     // no grille side fits a ciphertext's length
         SideDoesNotFit, // the sides given do not fit a ciphertext's length
+        ModelUnusable,  // a language model or word list is missing, damaged or unreadable
     };
 
     explicit BreakError(const std::string& message, Kind kind = Kind::Other, std::size_t length = 0)

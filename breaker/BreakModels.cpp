@@ -16,17 +16,20 @@ std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::pat
     std::error_code error;
     const auto status = std::filesystem::status(wordList, error);
     if (error) {
-        throw BreakError("cannot open the word list " + wordList.string() + ": " + error.message());
+        throw BreakError("cannot open the word list " + wordList.string() + ": " + error.message(),
+                         BreakError::Kind::ModelUnusable);
     }
     if (!std::filesystem::is_regular_file(status)) {
-        throw BreakError("the word list " + wordList.string() + " is not a regular file");
+        throw BreakError("the word list " + wordList.string() + " is not a regular file",
+                         BreakError::Kind::ModelUnusable);
     }
     try {
         return std::make_unique<RotationJudge>(wordList, stop);
     } catch (const std::runtime_error& failure) {
-        throw BreakError(failure.what());
+        throw BreakError(failure.what(), BreakError::Kind::ModelUnusable);
     } catch (const std::bad_alloc&) {
-        throw BreakError("not enough memory to read the word list " + wordList.string());
+        throw BreakError("not enough memory to read the word list " + wordList.string(),
+                         BreakError::Kind::ModelUnusable);
     }
 }
 
@@ -48,6 +51,15 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
         throw BreakError("unknown language '" + language +
                          "' (known: " + ModelDirectory::knownList() + ")");
     }
+    try {
+        return read(directory, language, withSpaces, stop);
+    } catch (const BreakError& error) {
+        throw BreakError(error.what(), BreakError::Kind::ModelUnusable);
+    }
+}
+
+BreakModels BreakModels::read(const std::filesystem::path& directory, const std::string& language,
+                              bool withSpaces, const std::atomic<bool>* stop) {
     BreakModels models;
     models.language = language;
     models.model = std::make_unique<LanguageModel>(

@@ -21,7 +21,8 @@ public:
     // The model of the language (a code of ModelDirectory::kLanguages) and kind from the folder
     // (letters only, also the one with word spaces when it is there), and the judge from the
     // language's word list when one is installed. Throws BreakError, one line naming the file, when
-    // the language is unknown, the model is missing, or a file is unreadable or damaged.
+    // the language is unknown, or of kind ModelUnusable when the model is missing or a file is
+    // unreadable or damaged.
     // stop (Ctrl+C, say) may end reading the word list early (see RotationJudge).
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces, const std::atomic<bool>* stop = nullptr);
@@ -30,7 +31,7 @@ public:
                             const std::u32string& ciphertext,
                             const std::atomic<bool>* stop = nullptr);
     // The judge of a word list; a file that is missing, not regular or unreadable is a
-    // BreakError naming it.
+    // BreakError of kind ModelUnusable naming it.
     static std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList,
                                                     const std::atomic<bool>* stop = nullptr);
 
@@ -42,6 +43,10 @@ public:
     // Beside it, when installed: the language's word pairs.
     std::unique_ptr<WordPairModel> wordPairs;
     std::unique_ptr<RotationJudge> judge;
+
+private:
+    static BreakModels read(const std::filesystem::path& directory, const std::string& language,
+                            bool withSpaces, const std::atomic<bool>* stop);
 };
 
 } // namespace breaker

@@ -16,7 +16,8 @@ std::filesystem::path ModelDirectory::find() {
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        throw BreakError("cannot locate the running program to find its language models");
+        throw BreakError("cannot locate the running program to find its language models",
+                         BreakError::Kind::ModelUnusable);
     }
     // bin/morvalit-cli -> share/morvalit; build/cli/morvalit-cli -> build/share/morvalit
     for (auto dir = executable.parent_path(); !dir.empty(); dir = dir.parent_path()) {
@@ -29,7 +30,8 @@ std::filesystem::path ModelDirectory::find() {
         }
     }
     throw BreakError("no language models found in share/morvalit beside " +
-                     executable.parent_path().string() + " (they are built from the fortunes)");
+                         executable.parent_path().string() + " (they are built from the fortunes)",
+                     BreakError::Kind::ModelUnusable);
 }
 
 std::filesystem::path ModelDirectory::model(const std::filesystem::path& directory,

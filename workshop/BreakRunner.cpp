@@ -42,6 +42,10 @@ QString BreakRunner::describe(const breaker::BreakError& error) {
         return tr("Die gewählte Seite passt nicht zu %n Zeichen: Die Länge muss ein Vielfaches "
                   "von Seite × Seite sein.",
                   nullptr, length);
+    case breaker::BreakError::Kind::ModelUnusable:
+        return tr("Die Sprachdaten fehlen oder sind beschädigt (%1). Eine neue Installation von "
+                  "Morvalit stellt sie wieder her.")
+            .arg(QString::fromStdString(error.what()));
     case breaker::BreakError::Kind::Other:
         break;
     }

@@ -231,6 +231,7 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
         FAIL() << "accepted xx";
     } catch (const breaker::BreakError& error) {
         EXPECT_STREQ(error.what(), "unknown language 'xx' (known: de, en, es, it, pt, pl, cs, fr)");
+        EXPECT_EQ(error.kind(), breaker::BreakError::Kind::Other);
     }
     try {
         breaker::BreakModels::load("/nonexistent", "en", false);
@@ -238,6 +239,7 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
     } catch (const breaker::BreakError& error) {
         EXPECT_STREQ(error.what(), "cannot open the language model /nonexistent/en-letters.lm: "
                                    "No such file or directory");
+        EXPECT_EQ(error.kind(), breaker::BreakError::Kind::ModelUnusable);
     }
 }
 

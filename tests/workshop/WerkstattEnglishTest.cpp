@@ -51,6 +51,11 @@ void WerkstattEnglishTest::textsAreEnglish_data() {
         << BreakRunner::describe(breaker::BreakError("no grille side fits 7 characters",
                                                      breaker::BreakError::Kind::NoSideFits, 7))
         << "No grille side fits 7 characters: the length must be a multiple of side × side.";
+    QTest::newRow("language data missing")
+        << BreakRunner::describe(breaker::BreakError("cannot open /x/de-letters.lm",
+                                                     breaker::BreakError::Kind::ModelUnusable))
+        << "The language data is missing or damaged (cannot open /x/de-letters.lm). Installing "
+           "Morvalit again restores it.";
 }
 
 void WerkstattEnglishTest::textsAreEnglish() {

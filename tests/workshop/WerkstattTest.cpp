@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -83,6 +85,7 @@ private slots:
     void squaresSideBySideWrittenBackwards();
     void faultsOfTheLengthAreSaidInGerman_data();
     void faultsOfTheLengthAreSaidInGerman();
+    void missingLanguageDataIsSaidInGerman();
     void cancellingStopsTheBreakQuickly();
     void cancellingWhileTheModelsLoad();
 };
@@ -475,6 +478,32 @@ void WerkstattTest::faultsOfTheLengthAreSaidInGerman() {
     QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
     QVERIFY(finished.wait(60000));
     QCOMPARE(panel->statusLabel()->text(), status);
+}
+
+// Language data that an installation lacks is named, with what to do, in the window's language.
+void WerkstattTest::missingLanguageDataIsSaidInGerman() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QByteArray before = qgetenv("MORVALIT_MODEL_DIR");
+    qputenv("MORVALIT_MODEL_DIR", QFile::encodeName(empty.path()));
+    Werkstatt werkstatt;
+    BreakPanel* panel = werkstatt.breakPanel();
+    panel->ciphertextEdit()->setPlainText(QStringLiteral("KROMEBMMRLI LON NGIUNND AGVEC NEH LT"));
+    QSignalSpy finished(panel, &BreakPanel::finished);
+    QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
+    const bool ended = finished.wait(60000);
+    if (before.isNull()) {
+        qunsetenv("MORVALIT_MODEL_DIR");
+    } else {
+        qputenv("MORVALIT_MODEL_DIR", before);
+    }
+    QVERIFY(ended);
+    QCOMPARE(
+        panel->statusLabel()->text(),
+        QStringLiteral("Knacken nicht möglich: Die Sprachdaten fehlen oder sind beschädigt "
+                       "(cannot open the language model %1/de-spaces.lm: No such file or "
+                       "directory). Eine neue Installation von Morvalit stellt sie wieder her.")
+            .arg(empty.path()));
 }
 
 // "Abbrechen" ends a long search within 100 ms and keeps what it found so far.

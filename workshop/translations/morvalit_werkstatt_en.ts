@@ -168,6 +168,10 @@
         <source>Der Geheimtext ist leer.</source>
         <translation>The ciphertext is empty.</translation>
     </message>
+    <message>
+        <source>Die Sprachdaten fehlen oder sind beschädigt (%1). Eine neue Installation von Morvalit stellt sie wieder her.</source>
+        <translation>The language data is missing or damaged (%1). Installing Morvalit again restores it.</translation>
+    </message>
     <message numerus="yes">
         <source>Keine Seite passt zu %n Zeichen: Die Länge muss ein Vielfaches von Seite × Seite sein.</source>
         <translation><numerusform>No grille side fits %n character: the length must be a multiple of side × side.</numerusform><numerusform>No grille side fits %n characters: the length must be a multiple of side × side.</numerusform></translation>
