@@ -219,8 +219,9 @@ void BreakPanel::cancel() {
 void BreakPanel::setRunning(bool running) {
     break_->setEnabled(!running);
     cancel_->setEnabled(running);
+    // Running, the bar is busy; after a search it is full, before one or after a fault empty.
     progress_->setRange(0, running ? 0 : 1);
-    progress_->setValue(running ? 0 : 1);
+    progress_->setValue(0);
 }
 
 void BreakPanel::announce(const QString& text) {
@@ -240,6 +241,7 @@ void BreakPanel::showProgress(const breaker::Progress& progress) {
 
 void BreakPanel::showResult(const breaker::BreakResult& result) {
     setRunning(false);
+    progress_->setValue(result.interrupted ? 0 : 1);
     candidates_ = result.candidates;
     for (const breaker::Candidate& candidate : candidates_) {
         QStringList plaintexts;

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -349,6 +350,7 @@ void WerkstattTest::breakingTheSampleFindsItsPlaintext() {
 
     Werkstatt werkstatt;
     BreakPanel* panel = werkstatt.breakPanel();
+    QCOMPARE(panel->progressBar()->value(), 0);
     panel->ciphertextEdit()->setPlainText(fromUcs4(ciphertext));
     QSignalSpy finished(panel, &BreakPanel::finished);
     QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
@@ -356,6 +358,7 @@ void WerkstattTest::breakingTheSampleFindsItsPlaintext() {
     QVERIFY(!panel->breakButton()->isEnabled());
     QVERIFY(finished.wait(120000));
     QVERIFY(!panel->running());
+    QCOMPARE(panel->progressBar()->value(), panel->progressBar()->maximum());
     const auto& candidates = panel->candidates();
     const auto found = std::find_if(candidates.begin(), candidates.end(),
                                     [](const auto& c) { return fromUcs4(c.plaintext) == sample; });
@@ -498,6 +501,7 @@ void WerkstattTest::missingLanguageDataIsSaidInGerman() {
         qputenv("MORVALIT_MODEL_DIR", before);
     }
     QVERIFY(ended);
+    QCOMPARE(panel->progressBar()->value(), 0);
     QCOMPARE(
         panel->statusLabel()->text(),
         QStringLiteral("Knacken nicht möglich: Die Sprachdaten fehlen oder sind beschädigt "
