@@ -34,6 +34,9 @@
 // default), letters only of a cut read with word spaces in --letters-cut-bits, and for each
 // weight of the word pairs in --pair-weights. With --explain 1 each miss is told on standard
 // error: the true reading's and the cheapest reading's bits and texts.
+// For messages letters only it also tells how many had a quarter turn that is whole words too
+// (no padding, and the turn starts at a word start), and for how many of those the true
+// reading still cost least.
 // --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
 // others. This is how the judge's weights are fitted.
 // With --together 1,2,3,4 each case is that many messages of one block, letters only, written
@@ -335,8 +338,9 @@ std::size_t sentenceStart(const std::u32string& text, std::size_t from) {
 
 // A message: whole words from the first sentence start after a random place, as many as fit
 // in the square, written in the form asked for (encrypt fills the rest with random capitals).
-std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64& random,
-                           Form form) {
+// wordEnds, if given, receives where each word but the last ends.
+std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64& random, Form form,
+                           std::vector<std::size_t>* wordEnds = nullptr) {
     const auto length = static_cast<std::size_t>(side * side);
     std::size_t start =
         sentenceStart(heldOut.spaced, random.below(heldOut.spaced.size() - 4 * length));
@@ -353,6 +357,9 @@ std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64&
         const std::size_t gap = form != Form::Letters && !text.empty() ? 1 : 0;
         if (text.size() + gap + word.size() > length) {
             return text.empty() ? word.substr(0, length) : text;
+        }
+        if (wordEnds != nullptr && !text.empty()) {
+            wordEnds->push_back(text.size());
         }
         text += (gap != 0 ? U" " : U"") + word;
         start = end + 1;
@@ -594,6 +601,16 @@ std::vector<bool> trueReadingCheapest(const breaker::MessageJudge& judge,
     return right;
 }
 
+// Whether a letters-only message of whole words fills its square without padding and a
+// quarter turn of it starts at a word start: then that turn is whole words too, and only the
+// language tells them apart.
+bool turnIsWholeWords(std::size_t letters, const std::vector<std::size_t>& wordEnds, int side) {
+    const auto block = static_cast<std::size_t>(side * side);
+    return letters == block &&
+           std::any_of(wordEnds.begin(), wordEnds.end(),
+                       [block](std::size_t end) { return end % (block / 4) == 0; });
+}
+
 // The texts --turns judges: cuts with and without word spaces, messages in each form.
 struct TurnKind {
     const char* name;
@@ -618,14 +635,20 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
         const auto& weights = settings.pairWeights;
         std::vector<std::vector<int>> right(prices.size(), std::vector<int>(weights.size(), 0));
         int cases = 0;
+        int wholeTurns = 0;
+        int wholeRight = 0; // of those, the true reading cheapest at the first price and weight
         for (const int side : settings.sides) {
             for (int i = settings.turnsFrom; i < settings.turnsFrom + settings.turns; ++i) {
                 // other seeds than the breaking cases: other places of the held-out text
                 cipher::SplitMix64 random(
                     static_cast<std::uint64_t>(1000000000 + side * 100000 + i));
-                const std::u32string text = kind.message
-                                                ? messageText(heldOut, side, random, kind.form)
-                                                : cutText(settings, heldOut, side, random, spaced);
+                std::vector<std::size_t> wordEnds;
+                const std::u32string text =
+                    kind.message ? messageText(heldOut, side, random, kind.form, &wordEnds)
+                                 : cutText(settings, heldOut, side, random, spaced);
+                const bool wholeTurn = kind.message && kind.form == Form::Letters &&
+                                       turnIsWholeWords(text.size(), wordEnds, side);
+                wholeTurns += wholeTurn ? 1 : 0;
                 const std::u32string plaintext = decryption(text, side, random);
                 ++cases;
                 for (std::size_t c = 0; c < prices.size(); ++c) {
@@ -642,6 +665,7 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
                     for (std::size_t w = 0; w < weights.size(); ++w) {
                         right[c][w] += cheapest[w] ? 1 : 0;
                     }
+                    wholeRight += wholeTurn && c == 0 && cheapest[0] ? 1 : 0;
                 }
             }
         }
@@ -650,6 +674,11 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
                 std::printf("| %s | %-12s | %5.1f | %4.2f | %4d | %5.1f %% |\n", language.c_str(),
                             kind.name, prices[c], weights[w], cases, 100.0 * right[c][w] / cases);
             }
+        }
+        if (wholeTurns > 0) {
+            std::printf("| %s | %-12s | a quarter turn of %d of %d also whole words, of "
+                        "which %d right |\n",
+                        language.c_str(), kind.name, wholeTurns, cases, wholeRight);
         }
         std::fflush(stdout);
     }
