@@ -75,14 +75,10 @@ BreakModels BreakModels::read(const std::filesystem::path& directory, const std:
         }
     }
     // The word lists are recommended, not required: without one the turns are told apart by
-    // the model alone. One that is installed but cannot be read is an error. Only German and
-    // English have one.
-    if (language != "de" && language != "en") {
-        return models;
-    }
+    // the model alone. One that is installed but cannot be read is an error.
     const auto words = RotationJudge::wordListFor(language);
-    if (std::filesystem::exists(words, error)) {
-        models.judge = loadJudge(words, stop);
+    if (words && std::filesystem::exists(*words, error)) {
+        models.judge = loadJudge(*words, stop);
     }
     return models;
 }

@@ -82,8 +82,14 @@ RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::a
     }
 }
 
-std::filesystem::path RotationJudge::wordListFor(const std::string& language) {
-    return language == "de" ? "/usr/share/dict/ngerman" : "/usr/share/dict/american-english";
+std::optional<std::filesystem::path> RotationJudge::wordListFor(const std::string& language) {
+    if (language == "de") {
+        return "/usr/share/dict/ngerman";
+    }
+    if (language == "en") {
+        return "/usr/share/dict/american-english";
+    }
+    return std::nullopt;
 }
 
 double RotationJudge::penaltyBits(const std::vector<std::uint8_t>& symbols, bool withSpaces) const {
@@ -114,14 +120,17 @@ std::vector<double> RotationJudge::messagePenalties(const std::vector<std::uint8
     for (std::size_t i = 1; i <= text.size(); ++i) {
         uncovered[i] = uncovered[i - 1] + 1;
         for (std::size_t length = kShortestWord; length <= std::min(i, kLongestWord); ++length) {
-            if (uncovered[i - length] < uncovered[i] &&
-                words_.contains(text.substr(i - length, length))) {
+            if (uncovered[i - length] < uncovered[i] && listed(text, i - length, length)) {
                 uncovered[i] = uncovered[i - length];
             }
         }
         penalties[i] += static_cast<double>(uncovered[i]) * kUncoveredLetterBits;
     }
     return penalties;
+}
+
+bool RotationJudge::listed(const std::string& text, std::size_t begin, std::size_t length) const {
+    return words_.contains(absl::string_view(text.data() + begin, length));
 }
 
 double RotationJudge::unknownWordBits(const std::string& word) const {
@@ -146,8 +155,7 @@ double RotationJudge::gluedPenalty(const std::string& text, bool withSpaces) con
     for (std::size_t begin = 0; begin < tail; ++begin) {
         for (std::size_t end = tail + 1; end <= glued.size(); ++end) {
             const bool whole = !withSpaces || (begin == 0 && end == glued.size());
-            if (whole && end - begin > longest &&
-                words_.contains(glued.substr(begin, end - begin))) {
+            if (whole && end - begin > longest && listed(glued, begin, end - begin)) {
                 longest = end - begin;
             }
         }
@@ -180,8 +188,7 @@ double RotationJudge::lettersPenalty(const std::string& text) const {
     for (std::size_t i = 1; i <= n; ++i) {
         uncovered[i] = i <= kCutWordLetters ? 0 : uncovered[i - 1] + 1;
         for (std::size_t length = kShortestWord; length <= std::min(i, kLongestWord); ++length) {
-            if (uncovered[i - length] < uncovered[i] &&
-                words_.contains(text.substr(i - length, length))) {
+            if (uncovered[i - length] < uncovered[i] && listed(text, i - length, length)) {
                 uncovered[i] = uncovered[i - length];
             }
         }

@@ -10,11 +10,13 @@
 // first must be that word).
 #pragma once
 
+#include <absl/container/flat_hash_set.h>
+
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace breaker {
@@ -39,8 +41,9 @@ public:
     explicit RotationJudge(const std::filesystem::path& wordList,
                            const std::atomic<bool>* stop = nullptr);
 
-    // Debian's word list for a language code ("de": ngerman, "en": american-english).
-    static std::filesystem::path wordListFor(const std::string& language);
+    // Debian's word list for a language code ("de": ngerman, "en": american-english); none
+    // for the other languages.
+    static std::optional<std::filesystem::path> wordListFor(const std::string& language);
 
     // Extra cost in bits of a decryption in model symbols.
     double penaltyBits(const std::vector<std::uint8_t>& symbols, bool withSpaces) const;
@@ -52,12 +55,14 @@ public:
                                          bool withSpaces) const;
 
 private:
+    bool listed(const std::string& text, std::size_t begin, std::size_t length) const;
     double unknownWordBits(const std::string& word) const;
     double spacedPenalty(const std::string& letters) const;
     double lettersPenalty(const std::string& letters) const;
     double gluedPenalty(const std::string& text, bool withSpaces) const;
 
-    std::unordered_set<std::string> words_;
+    // a flat table, looked up by views into the text: reading the list allocates little
+    absl::flat_hash_set<std::string> words_;
 };
 
 } // namespace breaker

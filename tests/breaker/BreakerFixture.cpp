@@ -48,8 +48,8 @@ const breaker::RotationJudge* words(const std::string& language) {
     static std::map<std::string, std::unique_ptr<breaker::RotationJudge>> judges;
     const auto [slot, added] = judges.try_emplace(language);
     const auto list = breaker::RotationJudge::wordListFor(language);
-    if (added && (language == "de" || language == "en") && std::filesystem::exists(list)) {
-        slot->second = breaker::BreakModels::loadJudge(list);
+    if (added && list && std::filesystem::exists(*list)) {
+        slot->second = breaker::BreakModels::loadJudge(*list);
     }
     return slot->second.get();
 }

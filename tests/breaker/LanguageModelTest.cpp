@@ -243,6 +243,13 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
     }
 }
 
+// Debian has a word list for German and English only: the other languages judge the turns by
+// their model alone.
+TEST(BreakModels, OnlyGermanAndEnglishBringAWordList) {
+    EXPECT_NE(breaker::BreakModels::load(MORVALIT_MODEL_DIR, "en", true).judge, nullptr);
+    EXPECT_EQ(breaker::BreakModels::load(MORVALIT_MODEL_DIR, "es", true).judge, nullptr);
+}
+
 TEST(BreakModels, AutoLooksPastPaddingOfOneLetter) {
     // English has the more X: counted, the padding would outweigh the German letters
     const std::u32string padded =

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, Turn, testing::ValuesIn(kTurns),
 // not known.
 TEST(RotationJudge, StopEndsReadingTheListEarly) {
     const std::atomic<bool> stop{true};
-    const breaker::RotationJudge partial(breaker::RotationJudge::wordListFor("de"), &stop);
+    const breaker::RotationJudge partial(*breaker::RotationJudge::wordListFor("de"), &stop);
     const std::u32string text = U" ZWEI ZUEGE WARTEN ZUSAMMEN ZWISCHEN ZWEI ZELTEN ";
     const auto symbols = breaker::CellSymbols::symbols(text, true);
     EXPECT_GT(partial.penaltyBits(symbols, true),
