@@ -18,10 +18,13 @@
 // spaces, letters only); the table then has a row per side and form. --forms letters (or "as
 // typed", capitals, a comma list) keeps only those forms.
 //
-//   BreakBench [--cases N] [--big-cases N] [--threads N] [--sides 6,8,...] [--langs de,en]
-//              [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
+//   BreakBench [--cases N] [--big-cases N] [--threads N] [--time S] [--sides 6,8,...]
+//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
 //              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
 //              [--letters-cut-bits B,...] [--pair-weights W,...]]
+//
+// Each break is given --time seconds, 60 unless told; --time 0 searches as a break given no
+// time does, until its stop rule ends it.
 //
 // With --auto 1 each case first guesses its language among the installed models (inside the
 // timing), and standard error tells how often the guess was right.
@@ -78,6 +81,7 @@ struct Settings {
     int cases = 40;
     int bigCases = 6; // for sides 16 and 20
     unsigned threads = 2;
+    double seconds = 60; // each break's time limit; 0: none, as morvalit-cli break without --time
     std::vector<int> sides = {6, 8, 10, 12, 16, 20};
     std::vector<std::string> languages = {"de", "en"};
     bool explain = false;
@@ -148,6 +152,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.bigCases = std::stoi(value);
         } else if (name == "--threads") {
             settings.threads = static_cast<unsigned>(std::stoul(value));
+        } else if (name == "--time") {
+            settings.seconds = std::stod(value);
         } else if (name == "--sides") {
             settings.sides = parseInts(value);
         } else if (name == "--langs") {
@@ -415,7 +421,7 @@ void runCase(const Settings& settings, const Models& models,
     models.shelf.models(models.language, spaced); // a model is read before the clock starts
     request.threads = settings.threads;
     request.seed = seed;
-    request.timeLimitSeconds = 60;
+    request.timeLimitSeconds = settings.seconds;
     const auto begin = std::chrono::steady_clock::now();
     const double cpuBegin = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const std::string used =
