@@ -105,7 +105,7 @@ void BreakPanel::build() {
     auto* textLabel = new QLabel(tr("&Geheimtext:"), this);
     textLabel->setBuddy(ciphertext_);
     auto* listLabel =
-        new QLabel(tr("&Kandidaten (weniger Bit je Zeichen ist wahrscheinlicher):"), this);
+        new QLabel(tr("K&andidaten (weniger Bit je Zeichen ist wahrscheinlicher):"), this);
     listLabel->setBuddy(list_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(break_);
@@ -145,13 +145,13 @@ QWidget* BreakPanel::buildOptions() {
     sideBySide_->setToolTip(tr("Jede Zeile hält eine Zeile jedes Quadrats, jede Gruppe eine "
                                "Zeile; die Quadrate werden zusammen geknackt."));
     connect(sideBySide_, &QCheckBox::toggled, side_, &QWidget::setDisabled);
-    backwards_ = new QCheckBox(tr("Auch &rückwärts geschrieben versuchen"), options);
+    backwards_ = new QCheckBox(tr("Auch rück&wärts geschrieben versuchen"), options);
     auto* form = new QFormLayout(options);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(tr("&Sprache:"), language_);
-    form->addRow(tr("S&eite:"), side_);
-    form->addRow(tr("&Drehrichtung:"), direction_);
-    form->addRow(tr("&Bekanntes Wort:"), crib_);
+    form->addRow(tr("S&prache:"), language_);
+    form->addRow(tr("Sei&te:"), side_);
+    form->addRow(tr("Drehr&ichtung:"), direction_);
+    form->addRow(tr("Bekanntes W&ort:"), crib_);
     form->addRow(QString(), sideBySide_);
     form->addRow(QString(), backwards_);
     return options;

@@ -65,8 +65,8 @@ void CipherPanel::build() {
     ciphertext_ = new QPlainTextEdit(this);
     ciphertext_->setTabChangesFocus(true);
     ciphertext_->setAccessibleName(tr("Geheimtext"));
-    encrypt_ = new QPushButton(tr("&Verschlüsseln ↓"), this);
-    decrypt_ = new QPushButton(tr("&Entschlüsseln ↑"), this);
+    encrypt_ = new QPushButton(tr("Versch&lüsseln ↓"), this);
+    decrypt_ = new QPushButton(tr("En&tschlüsseln ↑"), this);
     copy_ = new QPushButton(tr("Geheimtext &kopieren"), this);
     message_ = new QLabel(this);
     message_->setWordWrap(true);
@@ -85,7 +85,7 @@ void CipherPanel::build() {
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
 
-    auto* plainLabel = new QLabel(tr("&Klartext:"), this);
+    auto* plainLabel = new QLabel(tr("Kl&artext:"), this);
     plainLabel->setBuddy(plaintext_);
     auto* cipherLabel = new QLabel(tr("&Geheimtext:"), this);
     cipherLabel->setBuddy(ciphertext_);
@@ -111,7 +111,7 @@ QWidget* CipherPanel::buildOptions() {
     paddingCharacter_->setMaximumWidth(paddingCharacter_->fontMetrics().height() * 3);
     paddingCharacter_->setAccessibleName(tr("Füllzeichen"));
     paddingCharacter_->setEnabled(false);
-    auto* fillLabel = new QLabel(tr("&Auffüllen mit:"), options);
+    auto* fillLabel = new QLabel(tr("Au&ffüllen mit:"), options);
     fillLabel->setBuddy(padding_);
     auto* layout = new QHBoxLayout(options);
     layout->setContentsMargins(0, 0, 0, 0);

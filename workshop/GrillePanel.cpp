@@ -73,7 +73,7 @@ void GrillePanel::build() {
 
     auto* form = new QFormLayout;
     form->addRow(tr("S&eite:"), side_);
-    form->addRow(tr("&Drehrichtung:"), direction_);
+    form->addRow(tr("Dreh&richtung:"), direction_);
     form->addRow(tr("S&chlüssel:"), key_);
     form->addRow(QString(), keyMessage_);
     form->addRow(tr("&Muster:"), pattern_);

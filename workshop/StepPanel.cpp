@@ -44,7 +44,7 @@ StepPanel::StepPanel(const CipherPanel& cipher, QWidget* parent)
 
 void StepPanel::build() {
     view_ = new LetterSquareView(this);
-    back_ = new QPushButton(tr("◀ &Zurück"), this);
+    back_ = new QPushButton(tr("◀ Z&urück"), this);
     back_->setShortcut(QKeySequence(Qt::Key_PageUp));
     next_ = new QPushButton(tr("&Weiter ▶"), this);
     next_->setShortcut(QKeySequence(Qt::Key_PageDown));

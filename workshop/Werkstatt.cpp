@@ -49,7 +49,7 @@ Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
     break_ = new BreakPanel;
     tabs_ = new QTabWidget;
     tabs_->addTab(cipher_, tr("&Ver- und Entschlüsseln"));
-    tabs_->addTab(steps_, tr("&Schritt für Schritt"));
+    tabs_->addTab(steps_, tr("Sc&hritt für Schritt"));
     tabs_->addTab(break_, tr("K&nacken"));
     auto* splitter = new QSplitter(this);
     splitter->addWidget(grille_);

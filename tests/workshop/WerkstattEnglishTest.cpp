@@ -34,7 +34,7 @@ void WerkstattEnglishTest::textsAreEnglish_data() {
     Werkstatt werkstatt;
     QTest::newRow("window title") << werkstatt.windowTitle() << "Morvalit Workshop";
     QTest::newRow("encrypt button")
-        << werkstatt.cipherPanel()->encryptButton()->text() << "&Encrypt ↓";
+        << werkstatt.cipherPanel()->encryptButton()->text() << "E&ncrypt ↓";
     QTest::newRow("tab") << werkstatt.tabs()->tabText(2) << "&Break";
     QTest::newRow("cell read-out") << werkstatt.grillePanel()->view()->cellText(0, 0) << "hole";
     werkstatt.grillePanel()->keyEdit()->setText(QStringLiteral("x"));

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>&amp;Knacken</source>
-        <translation>&amp;Break</translation>
+        <translation>Bre&amp;ak</translation>
     </message>
     <message>
         <source>Ab&amp;brechen</source>
-        <translation>&amp;Cancel</translation>
+        <translation>Cance&amp;l</translation>
     </message>
     <message>
         <source>Kandidaten</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&amp;Geheimtext:</source>
-        <translation>&amp;Ciphertext:</translation>
+        <translation>Cip&amp;hertext:</translation>
     </message>
     <message>
-        <source>&amp;Kandidaten (weniger Bit je Zeichen ist wahrscheinlicher):</source>
-        <translation>C&amp;andidates (fewer bits per character is likelier):</translation>
+        <source>K&amp;andidaten (weniger Bit je Zeichen ist wahrscheinlicher):</source>
+        <translation>Ca&amp;ndidates (fewer bits per character is likelier):</translation>
     </message>
     <message>
         <source>Deutsch</source>
@@ -52,20 +52,20 @@
         <translation>a word that stands in the plaintext</translation>
     </message>
     <message>
-        <source>&amp;Sprache:</source>
-        <translation>&amp;Language:</translation>
+        <source>S&amp;prache:</source>
+        <translation>Lan&amp;guage:</translation>
     </message>
     <message>
-        <source>S&amp;eite:</source>
-        <translation>S&amp;ide:</translation>
+        <source>Sei&amp;te:</source>
+        <translation>Si&amp;de:</translation>
     </message>
     <message>
-        <source>&amp;Drehrichtung:</source>
-        <translation>&amp;Direction:</translation>
+        <source>Drehr&amp;ichtung:</source>
+        <translation>Dire&amp;ction:</translation>
     </message>
     <message>
-        <source>&amp;Bekanntes Wort:</source>
-        <translation>&amp;Known word:</translation>
+        <source>Bekanntes W&amp;ort:</source>
+        <translation>Known &amp;word:</translation>
     </message>
     <message>
         <source>Knacken läuft …</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>&amp;Quadrate nebeneinander gedruckt</source>
-        <translation>&amp;Squares printed side by side</translation>
+        <translation>S&amp;quares printed side by side</translation>
     </message>
     <message>
         <source>Jede Zeile hält eine Zeile jedes Quadrats, jede Gruppe eine Zeile; die Quadrate werden zusammen geknackt.</source>
         <translation>Each line holds a row of each square, each group a row; the squares are broken together.</translation>
     </message>
     <message>
-        <source>Auch &amp;rückwärts geschrieben versuchen</source>
-        <translation>Also try &amp;written backwards</translation>
+        <source>Auch rück&amp;wärts geschrieben versuchen</source>
+        <translation>Also tr&amp;y written backwards</translation>
     </message>
     <message>
         <source>Knacken nicht möglich: Die Gruppen sind nicht die Zeilen nebeneinander gedruckter Quadrate (alle gleich lang, je Quadrat so viele Zeilen, wie eine Gruppe Zeichen hat).</source>
@@ -192,20 +192,20 @@
         <translation>Ciphertext</translation>
     </message>
     <message>
-        <source>&amp;Verschlüsseln ↓</source>
-        <translation>&amp;Encrypt ↓</translation>
+        <source>Versch&amp;lüsseln ↓</source>
+        <translation>E&amp;ncrypt ↓</translation>
     </message>
     <message>
-        <source>&amp;Entschlüsseln ↑</source>
+        <source>En&amp;tschlüsseln ↑</source>
         <translation>&amp;Decrypt ↑</translation>
     </message>
     <message>
         <source>Geheimtext &amp;kopieren</source>
-        <translation>&amp;Copy ciphertext</translation>
+        <translation>Cop&amp;y ciphertext</translation>
     </message>
     <message>
-        <source>&amp;Klartext:</source>
-        <translation>&amp;Plaintext:</translation>
+        <source>Kl&amp;artext:</source>
+        <translation>Pl&amp;aintext:</translation>
     </message>
     <message>
         <source>&amp;Geheimtext:</source>
@@ -232,7 +232,7 @@
         <translation>Padding character</translation>
     </message>
     <message>
-        <source>&amp;Auffüllen mit:</source>
+        <source>Au&amp;ffüllen mit:</source>
         <translation>Pad &amp;with:</translation>
     </message>
     <message>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>&amp;Standardschablone</source>
-        <translation>&amp;Standard grille</translation>
+        <translation>S&amp;tandard grille</translation>
     </message>
     <message>
         <source>&amp;Zufallsschablone</source>
@@ -283,8 +283,8 @@
         <translation>S&amp;ide:</translation>
     </message>
     <message>
-        <source>&amp;Drehrichtung:</source>
-        <translation>&amp;Direction:</translation>
+        <source>Dreh&amp;richtung:</source>
+        <translation>Directi&amp;on:</translation>
     </message>
     <message>
         <source>S&amp;chlüssel:</source>
@@ -407,8 +407,8 @@
 <context>
     <name>workshop::StepPanel</name>
     <message>
-        <source>◀ &amp;Zurück</source>
-        <translation>◀ &amp;Back</translation>
+        <source>◀ Z&amp;urück</source>
+        <translation>◀ B&amp;ack</translation>
     </message>
     <message>
         <source>&amp;Weiter ▶</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>&amp;Abspielen</source>
-        <translation>&amp;Play</translation>
+        <translation>P&amp;lay</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>&amp;Anhalten</source>
-        <translation>&amp;Pause</translation>
+        <translation>Pa&amp;use</translation>
     </message>
 </context>
 <context>
@@ -458,7 +458,7 @@
         <translation>&amp;Encrypt and decrypt</translation>
     </message>
     <message>
-        <source>&amp;Schritt für Schritt</source>
+        <source>Sc&amp;hritt für Schritt</source>
         <translation>&amp;Step by step</translation>
     </message>
     <message>
