@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace breaker {
 namespace {
@@ -120,17 +121,14 @@ std::vector<double> RotationJudge::messagePenalties(const std::vector<std::uint8
     for (std::size_t i = 1; i <= text.size(); ++i) {
         uncovered[i] = uncovered[i - 1] + 1;
         for (std::size_t length = kShortestWord; length <= std::min(i, kLongestWord); ++length) {
-            if (uncovered[i - length] < uncovered[i] && listed(text, i - length, length)) {
+            if (uncovered[i - length] < uncovered[i] &&
+                words_.contains(std::string_view(text).substr(i - length, length))) {
                 uncovered[i] = uncovered[i - length];
             }
         }
         penalties[i] += static_cast<double>(uncovered[i]) * kUncoveredLetterBits;
     }
     return penalties;
-}
-
-bool RotationJudge::listed(const std::string& text, std::size_t begin, std::size_t length) const {
-    return words_.contains(absl::string_view(text.data() + begin, length));
 }
 
 double RotationJudge::unknownWordBits(const std::string& word) const {
@@ -155,7 +153,8 @@ double RotationJudge::gluedPenalty(const std::string& text, bool withSpaces) con
     for (std::size_t begin = 0; begin < tail; ++begin) {
         for (std::size_t end = tail + 1; end <= glued.size(); ++end) {
             const bool whole = !withSpaces || (begin == 0 && end == glued.size());
-            if (whole && end - begin > longest && listed(glued, begin, end - begin)) {
+            if (whole && end - begin > longest &&
+                words_.contains(std::string_view(glued).substr(begin, end - begin))) {
                 longest = end - begin;
             }
         }
@@ -188,7 +187,8 @@ double RotationJudge::lettersPenalty(const std::string& text) const {
     for (std::size_t i = 1; i <= n; ++i) {
         uncovered[i] = i <= kCutWordLetters ? 0 : uncovered[i - 1] + 1;
         for (std::size_t length = kShortestWord; length <= std::min(i, kLongestWord); ++length) {
-            if (uncovered[i - length] < uncovered[i] && listed(text, i - length, length)) {
+            if (uncovered[i - length] < uncovered[i] &&
+                words_.contains(std::string_view(text).substr(i - length, length))) {
                 uncovered[i] = uncovered[i - length];
             }
         }

@@ -10,7 +10,7 @@
 // first must be that word).
 #pragma once
 
-#include <absl/container/flat_hash_set.h>
+#include "WordSet.h"
 
 #include <atomic>
 #include <cstdint>
@@ -55,14 +55,12 @@ public:
                                          bool withSpaces) const;
 
 private:
-    bool listed(const std::string& text, std::size_t begin, std::size_t length) const;
     double unknownWordBits(const std::string& word) const;
     double spacedPenalty(const std::string& letters) const;
     double lettersPenalty(const std::string& letters) const;
     double gluedPenalty(const std::string& text, bool withSpaces) const;
 
-    // a flat table, looked up by views into the text: reading the list allocates little
-    absl::flat_hash_set<std::string> words_;
+    WordSet words_;
 };
 
 } // namespace breaker
