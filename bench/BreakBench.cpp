@@ -609,10 +609,10 @@ std::vector<bool> trueReadingCheapest(const breaker::MessageJudge& judge,
 
 // Whether a letters-only message of whole words fills its square without padding and a
 // quarter turn of it starts at a word start: then that turn is whole words too, and only the
-// language tells them apart.
+// language tells them apart. Even sides only: an odd side's centre cell stands apart.
 bool turnIsWholeWords(std::size_t letters, const std::vector<std::size_t>& wordEnds, int side) {
     const auto block = static_cast<std::size_t>(side * side);
-    return letters == block &&
+    return side % 2 == 0 && letters == block &&
            std::any_of(wordEnds.begin(), wordEnds.end(),
                        [block](std::size_t end) { return end % (block / 4) == 0; });
 }
