@@ -11,7 +11,8 @@
 // is. With --padded 1 each text is 1 to side letters shorter than its block, the rest random
 // capitals as encrypt pads it. With --explain 1 each miss is told on standard error: whether the
 // winner was a quarter turn of the truth, or scored better than the true key (the model's fault) or
-// worse (the search's).
+// worse (the search's). With --candidates 1 each case's candidates are listed on standard error,
+// their figures in full, for comparing two versions of the breaker case by case.
 //
 // With --messages 1 each case is a message: whole words from a sentence start, as many as fit,
 // random capitals filling the square, in three forms in turn (as typed, capitals with word
@@ -20,6 +21,7 @@
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--time S] [--sides 6,8,...]
 //              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
+//              [--candidates 1]
 //              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
 //              [--letters-cut-bits B,...] [--pair-weights W,...]]
 //
@@ -85,6 +87,7 @@ struct Settings {
     std::vector<int> sides = {6, 8, 10, 12, 16, 20};
     std::vector<std::string> languages = {"de", "en"};
     bool explain = false;
+    bool candidates = false; // each case's candidates on standard error
     bool padded = false;
     bool whole = false;
     bool messages = false;
@@ -164,6 +167,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.padded = value != "0";
         } else if (name == "--messages") {
             settings.messages = value != "0";
+        } else if (name == "--candidates") {
+            settings.candidates = value != "0";
         } else if (name == "--explain") {
             settings.explain = value != "0";
         } else if (name == "--auto") {
@@ -289,6 +294,24 @@ void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResul
         breaker::Breaker::hasWordSpaces(request.ciphertexts.front()) ? "spaced " : "letters",
         best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
         cipher::encodeUtf8(breaker::Breaker::joined(plaintexts)).c_str());
+}
+
+// Every candidate of a case, its figures in full, so that two runs compare line by line.
+void printCandidates(const breaker::BreakResult& result, int side, std::uint64_t seed) {
+    std::fprintf(stderr, "case side %d seed %llu: %zu candidates%s\n", side,
+                 static_cast<unsigned long long>(seed), result.candidates.size(),
+                 result.timedOut ? ", timed out" : "");
+    for (const auto& candidate : result.candidates) {
+        std::string plaintexts;
+        for (const auto& plaintext : candidate.plaintexts) {
+            plaintexts += (plaintexts.empty() ? "" : " | ") + cipher::encodeUtf8(plaintext);
+        }
+        std::fprintf(
+            stderr, "  %s %s%s%s %.17g %.17g %s\n", cipher::formatKey(candidate.grille).c_str(),
+            candidate.direction == cipher::Direction::Clockwise ? "cw" : "ccw",
+            candidate.backwards ? " backwards" : "", candidate.rotationClose ? " close" : "",
+            candidate.bitsPerCharacter, candidate.modelBitsPerCharacter, plaintexts.c_str());
+    }
 }
 
 // Whole words from the first word start at or after `from`, as many as fit in `length`
@@ -437,6 +460,9 @@ void runCase(const Settings& settings, const Models& models,
     row.seconds.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     ++row.cases;
+    if (settings.candidates) {
+        printCandidates(result, side, seed);
+    }
     if (!result.candidates.empty()) {
         const breaker::Candidate& found = result.candidates.front();
         row.first += found.plaintexts == plaintexts ? 1 : 0;
