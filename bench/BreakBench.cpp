@@ -97,8 +97,8 @@ struct Settings {
     std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
     std::vector<std::string> forms = {"as typed", "capitals", "letters"}; // of --messages
     // letters only, read with word spaces as the breaker reads them, at these prices of a cut
-    std::vector<double> lettersCutBits = {breaker::MessageJudge::kReadingCutBits};
-    std::vector<double> pairWeights = {breaker::MessageJudge::kWordPairWeight};
+    std::vector<double> lettersCutBits = {breaker::MessageJudge::kSpacingCutBits};
+    std::vector<double> pairWeights = {breaker::Ranking::kWordPairWeight};
     std::vector<int> together; // counts of messages broken together
 };
 
@@ -264,11 +264,10 @@ bool eachQuarterTurnOf(const breaker::Candidate& found, const std::vector<std::u
 }
 
 // Bits per character of the true key under the breaker's search score.
-double trueBits(const breaker::BreakRequest& request, const cipher::Grille& grille,
-                bool clockwise) {
+double trueBits(const breaker::BreakPlan& plan, const breaker::BreakRequest& request,
+                const cipher::Grille& grille, bool clockwise) {
     const breaker::GrilleLayout layout(grille.side(), clockwise);
-    const std::u32string ciphertext = breaker::Breaker::joined(request.ciphertexts);
-    const breaker::KeyScorer scorer(layout, true, *request.model, ciphertext, U"");
+    const breaker::KeyScorer scorer(layout, true, *request.model, plan.joined(), U"");
     breaker::Key key;
     for (const char digit : cipher::formatKey(grille)) {
         key.push_back(static_cast<std::uint8_t>(digit - '0'));
@@ -277,23 +276,22 @@ double trueBits(const breaker::BreakRequest& request, const cipher::Grille& gril
     return breaker::LanguageModel::bitsPerSymbol(scorer.cost(key, order), scorer.plainLength());
 }
 
-void explainMiss(const breaker::BreakRequest& request, const breaker::BreakResult& result,
-                 const cipher::Grille& grille, bool clockwise,
+void explainMiss(const breaker::BreakPlan& plan, const breaker::BreakRequest& request,
+                 const breaker::BreakResult& result, const cipher::Grille& grille, bool clockwise,
                  const std::vector<std::u32string>& plaintexts) {
     const breaker::Candidate& best = result.candidates.front();
-    const double truth = trueBits(request, grille, clockwise);
+    const double truth = trueBits(plan, request, grille, clockwise);
     const bool listed =
         std::any_of(result.candidates.begin(), result.candidates.end(),
                     [&](const breaker::Candidate& c) { return eachQuarterTurnOf(c, plaintexts); });
-    const char* verdict = eachQuarterTurnOf(best, plaintexts)  ? "turn"
-                          : listed                             ? "judge"
-                          : truth < best.modelBitsPerCharacter ? "search"
-                                                               : "model";
-    std::fprintf(
-        stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict, grille.side(),
-        breaker::Breaker::hasWordSpaces(request.ciphertexts.front()) ? "spaced " : "letters",
-        best.modelBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
-        cipher::encodeUtf8(breaker::Breaker::joined(plaintexts)).c_str());
+    const char* verdict = eachQuarterTurnOf(best, plaintexts)   ? "turn"
+                          : listed                              ? "judge"
+                          : truth < best.searchBitsPerCharacter ? "search"
+                                                                : "model";
+    std::fprintf(stderr, "miss %-6s side %2d %s found %.3f true %.3f b/c: %s | %s\n", verdict,
+                 grille.side(), plan.withWordSpaces() ? "spaced " : "letters",
+                 best.searchBitsPerCharacter, truth, cipher::encodeUtf8(best.plaintext).c_str(),
+                 cipher::encodeUtf8(breaker::BreakPlan::joined(plaintexts)).c_str());
 }
 
 // Every candidate of a case, its figures in full, so that two runs compare line by line.
@@ -310,7 +308,7 @@ void printCandidates(const breaker::BreakResult& result, int side, std::uint64_t
             stderr, "  %s %s%s%s %.17g %.17g %s\n", cipher::formatKey(candidate.grille).c_str(),
             candidate.direction == cipher::Direction::Clockwise ? "cw" : "ccw",
             candidate.backwards ? " backwards" : "", candidate.rotationClose ? " close" : "",
-            candidate.bitsPerCharacter, candidate.modelBitsPerCharacter, plaintexts.c_str());
+            candidate.bitsPerCharacter, candidate.searchBitsPerCharacter, plaintexts.c_str());
     }
 }
 
@@ -432,15 +430,17 @@ void runCase(const Settings& settings, const Models& models,
         random.below(2) == 0 ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
     const cipher::Grille grille = cipher::randomGrille(side, random.next());
     const cipher::Permutation permutation(grille, direction);
-    breaker::BreakRequest request;
+    std::vector<std::u32string> ciphertexts;
     std::vector<std::u32string> plaintexts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        request.ciphertexts.push_back(
+        ciphertexts.push_back(
             cipher::encrypt(permutation, texts[i], cipher::Padding::random(seed + i)));
-        plaintexts.push_back(cipher::decrypt(permutation, request.ciphertexts.back()));
+        plaintexts.push_back(cipher::decrypt(permutation, ciphertexts.back()));
     }
-    const std::u32string ciphertext = breaker::Breaker::joined(request.ciphertexts);
-    const bool spaced = breaker::Breaker::hasWordSpaces(ciphertext);
+    const breaker::BreakPlan plan = breaker::BreakPlan::inspect(std::move(ciphertexts), {});
+    const std::u32string& ciphertext = plan.joined();
+    const bool spaced = plan.withWordSpaces();
+    breaker::BreakRequest request;
     models.shelf.models(models.language, spaced); // a model is read before the clock starts
     request.threads = settings.threads;
     request.seed = seed;
@@ -455,7 +455,7 @@ void runCase(const Settings& settings, const Models& models,
     request.judge = loaded.judge.get();
     request.spacedModel = loaded.spacedModel.get();
     request.wordPairs = loaded.wordPairs.get();
-    const breaker::BreakResult result = breaker::Breaker::run(request);
+    const breaker::BreakResult result = breaker::Breaker::run(plan, request);
     row.cpuSeconds.push_back(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin);
     row.seconds.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
@@ -468,7 +468,7 @@ void runCase(const Settings& settings, const Models& models,
         row.first += found.plaintexts == plaintexts ? 1 : 0;
         row.upToTurn += eachQuarterTurnOf(found, plaintexts) ? 1 : 0;
         if (settings.explain && found.plaintexts != plaintexts) {
-            explainMiss(request, result, grille, direction == cipher::Direction::Clockwise,
+            explainMiss(plan, request, result, grille, direction == cipher::Direction::Clockwise,
                         plaintexts);
         }
     }
@@ -609,13 +609,13 @@ std::vector<bool> trueReadingCheapest(const breaker::MessageJudge& judge,
                                       const std::vector<double>& weights,
                                       const std::string& explain, std::size_t padding) {
     const std::vector<std::u32string> texts = readingsOf(plaintext);
-    std::vector<breaker::Reading> readings;
+    std::vector<breaker::Ranking::WordPairScore> scores;
     for (const auto& text : texts) {
-        readings.push_back({0, judge.bits(text), judge.wordPairBits(text)});
+        scores.push_back({0, judge.bits(text), judge.wordPairBits(text)});
     }
     std::vector<bool> right;
     for (const double weight : weights) {
-        const std::vector<double> bits = breaker::MessageJudge::withWordPairs(readings, weight);
+        const std::vector<double> bits = breaker::Ranking::withWordPairs(scores, weight);
         std::size_t winner = 0;
         for (std::size_t k = 1; k < bits.size(); ++k) {
             if (bits[k] <= bits[winner] && texts[k] != plaintext) {

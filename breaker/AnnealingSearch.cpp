@@ -102,25 +102,6 @@ double unit(cipher::SplitMix64& random) {
     return static_cast<double>(random.next() >> 11) * 0x1.0p-53;
 }
 
-// For each scorer, the first scorer that reads its grilles the same way but for the direction:
-// the same side, centre and reading.
-std::vector<std::size_t> shapes(const std::vector<const KeyScorer*>& scorers) {
-    std::vector<std::size_t> result(scorers.size());
-    for (std::size_t i = 0; i < scorers.size(); ++i) {
-        const KeyScorer& scorer = *scorers[i];
-        result[i] = i;
-        for (std::size_t j = 0; j < i; ++j) {
-            if (scorers[j]->layout().side() == scorer.layout().side() &&
-                scorers[j]->centreOpen() == scorer.centreOpen() &&
-                scorers[j]->backwards() == scorer.backwards()) {
-                result[i] = j;
-                break;
-            }
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& control,
@@ -175,6 +156,7 @@ ScoredKey AnnealingSearch::polish(const KeyScorer& scorer, SearchControl& contro
 }
 
 std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>& scorers,
+                                             const std::vector<std::size_t>& shapes,
                                              SearchControl& control, unsigned threads,
                                              std::size_t keep, const AnnealingSettings& settings) {
     const std::size_t maxRestarts = settings.maxRestarts * scorers.size();
@@ -184,8 +166,7 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
     }
     const std::size_t patience =
         settings.patience * scorers.size() * std::max<std::size_t>(1, orbits / kOrbitsPerPatience);
-    RestartLedger ledger(shapes(scorers), settings.agreeing, patience, settings.untilSeenTwice,
-                         maxRestarts);
+    RestartLedger ledger(shapes, settings.agreeing, patience, settings.untilSeenTwice, maxRestarts);
     std::atomic<std::uint64_t> next{0};
     control.runWorkers(threads, [&](unsigned) {
         while (!ledger.decided() && !control.shouldStop()) {

@@ -47,8 +47,9 @@ public:
     static constexpr std::size_t kOrbitsPerPatience = 16;
 
     // Searches several layouts at once, restart r on layout r mod count, and returns each
-    // layout's keys.
+    // layout's keys. shapes[s] numbers scorer s's shape (see SearchLayout::shape).
     static std::vector<RankedKeys> run(const std::vector<const KeyScorer*>& scorers,
+                                       const std::vector<std::size_t>& shapes,
                                        SearchControl& control, unsigned threads, std::size_t keep,
                                        const AnnealingSettings& settings);
 

@@ -14,10 +14,11 @@ class BreakError : public std::runtime_error {
 public:
     enum class Kind {
         Other,
-        EmptyText,      // a ciphertext is empty
-        NoSideFits,     // no grille side fits a ciphertext's length
-        SideDoesNotFit, // the sides given do not fit a ciphertext's length
-        ModelUnusable,  // a language model or word list is missing, damaged or unreadable
+        EmptyText,       // a ciphertext is empty
+        NoSideFits,      // no grille side fits a ciphertext's length
+        SideDoesNotFit,  // the sides given do not fit a ciphertext's length
+        CribCannotStand, // no ciphertext holds every letter of the crib
+        ModelUnusable,   // a language model or word list is missing, damaged or unreadable
     };
 
     explicit BreakError(const std::string& message, Kind kind = Kind::Other, std::size_t length = 0)

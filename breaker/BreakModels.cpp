@@ -6,7 +6,6 @@
 #include "ModelDirectory.h"
 
 #include <new>
-#include <stdexcept>
 #include <system_error>
 
 namespace breaker {
@@ -25,8 +24,6 @@ std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::pat
     }
     try {
         return std::make_unique<RotationJudge>(wordList, stop);
-    } catch (const std::runtime_error& failure) {
-        throw BreakError(failure.what(), BreakError::Kind::ModelUnusable);
     } catch (const std::bad_alloc&) {
         throw BreakError("not enough memory to read the word list " + wordList.string(),
                          BreakError::Kind::ModelUnusable);
@@ -34,14 +31,14 @@ std::unique_ptr<RotationJudge> BreakModels::loadJudge(const std::filesystem::pat
 }
 
 BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
-                              const std::u32string& ciphertext, const std::atomic<bool>* stop) {
-    const bool withSpaces = CellSymbols::hasNonLetters(ciphertext);
+                              bool withSpaces, const std::u32string& texts,
+                              const std::atomic<bool>* stop) {
     if (language != kAuto) {
         return load(directory, language, withSpaces, stop);
     }
     return load(
         directory,
-        LanguageGuess::choose(directory, CellSymbols::symbols(ciphertext, withSpaces), withSpaces),
+        LanguageGuess::choose(directory, CellSymbols::symbols(texts, withSpaces), withSpaces),
         withSpaces, stop);
 }
 

@@ -26,9 +26,9 @@ public:
     // stop (Ctrl+C, say) may end reading the word list early (see RotationJudge).
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces, const std::atomic<bool>* stop = nullptr);
-    // The models for a ciphertext, of the kind its cells show, the language kAuto or a code.
+    // The same with the language kAuto or a code, kAuto guessed from the texts' letters.
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
-                            const std::u32string& ciphertext,
+                            bool withSpaces, const std::u32string& texts,
                             const std::atomic<bool>* stop = nullptr);
     // The judge of a word list; a file that is missing, not regular or unreadable is a
     // BreakError of kind ModelUnusable naming it.

@@ -8,7 +8,7 @@ namespace breaker {
 
 GrilleLayout::GrilleLayout(int side, bool clockwise) : side_(side), clockwise_(clockwise) {
     if (side < cipher::Grille::minSide || side > cipher::Grille::maxSide) {
-        throw std::invalid_argument("grille side out of range");
+        throw std::logic_error("grille side out of range");
     }
     const auto n = static_cast<std::size_t>(side);
     orbitOf_.assign(n * n, 0);

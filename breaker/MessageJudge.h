@@ -1,18 +1,17 @@
-// Judges decryptions as messages and ranks them. A message starts at a word start and ends in
-// a whole word, never in white space, followed by nothing or by padding (random capitals or
-// one character repeated); typed with capitals and small letters, it starts with a capital;
-// with word spaces the model reads it after and before a word space, and every word it holds
-// counts as word evidence (see RotationJudge); letters only, its start costs bits as the letter
-// before it is foreseeable from its first letters, as it is inside a word; or, given a model
-// with word spaces, it is read with the word spaces placed where they cost least (see
-// WordSpaceReading), starting as a sentence and ending before a word space. A random cut of a
-// text stays possible at a price more than its reading with words cut at both ends: kCutBits,
-// kCasedCutBits when the text shows case and so where a message starts, kLettersCutBits
-// letters only, kReadingCutBits read with word spaces. The cheaper reading is the decryption's
-// cost. Letters only, the readings of one grille (its quarter turns, both directions) are also
-// told apart by how their words follow each other (see WordPairReading), read as a message or,
-// for kWordPairCutBits more, as a cut: each pays kWordPairWeight of its word-pair bits beyond
-// the cheapest of them.
+// Judges decryptions as messages. A message starts at a word start and ends in a whole word,
+// never in white space, followed by nothing or by padding (random capitals or one character
+// repeated); typed with capitals and small letters, it starts with a capital; with word spaces
+// the model reads it after and before a word space, and every word it holds counts as word
+// evidence (see RotationJudge); letters only, its start costs bits as the letter before it is
+// foreseeable from its first letters, as it is inside a word; or, given a model with word
+// spaces, it is read with the word spaces placed where they cost least (see WordSpacing),
+// starting as a sentence and ending before a word space. A random cut of a text stays possible
+// at a price more than its reading with words cut at both ends: kCutBits, kCasedCutBits when
+// the text shows case and so where a message starts, kLettersCutBits letters only,
+// kSpacingCutBits read with word spaces. The cheaper reading is the decryption's cost. Letters
+// only, with the language's word pairs, a decryption is also read as words that follow each
+// other (see WordPairSplit), as a message or, for kWordPairCutBits more, as a cut: what
+// Ranking weighs among the decryptions of one grille.
 #pragma once
 
 #include "LanguageModel.h"
@@ -24,23 +23,6 @@
 #include <vector>
 
 namespace breaker {
-
-// A decryption judged: its cost in bits and bits per character, and the grille it belongs to
-// up to quarter turns (equal for the turns of one grille in one layout and direction).
-struct Judgement {
-    std::size_t grille = 0;
-    double bits = 0;
-    double figure = 0;
-};
-
-// A decryption's judgement before the word pairs are weighed: family is the place of the first
-// reading of its grille (any quarter turn, either direction) among the readings judged, words
-// its word-pair bits.
-struct Reading {
-    std::size_t family = 0;
-    double bits = 0;
-    double words = 0;
-};
 
 class MessageJudge {
 public:
@@ -67,30 +49,25 @@ public:
     static constexpr double kWordStartWeight = 0.5;
     // Letters only read with word spaces: the price of a cut and of saying that the text ends
     // in padding (besides its length, as above), fitted the same way.
-    static constexpr double kReadingCutBits = 2.0;
-    static constexpr double kReadingPaddingHypothesisBits = 12.0;
+    static constexpr double kSpacingCutBits = 2.0;
+    static constexpr double kSpacingPaddingHypothesisBits = 12.0;
     // What a message typed with capitals and small letters that starts with a small letter
     // costs: -log2 of the share of such sentence starts in the held-out text of the eight
     // languages (577 of 10,650).
     static constexpr double kSmallStartBits = 4.2;
-    // The weight of the word pairs, and what saying that a text is a cut costs in its reading
-    // as words: fitted with BreakBench --turns --pair-weights on held-out messages and cuts of
-    // the eight languages, letters only, from 0 and checked from 1000; the share of messages
-    // told right rose in every language, that of cuts fell by at most half a point.
-    static constexpr double kWordPairWeight = 0.75;
+    // What saying that a text is a cut costs in its reading as words, fitted with
+    // Ranking::kWordPairWeight.
     static constexpr double kWordPairCutBits = 2.0;
-    // Quarter turns whose judged costs differ by less than this many bits are all shown.
-    static constexpr double kCloseBits = 3.0;
 
     // words may be null: the model alone judges. casedCutBits is kCasedCutBits but when it is
     // being fitted.
     MessageJudge(const LanguageModel& model, const RotationJudge* words,
                  double casedCutBits = kCasedCutBits);
     // Letters only, read with spacedModel, a model of the language with word spaces;
-    // readingCutBits is kReadingCutBits but when it is being fitted; pairs, when given, are the
-    // language's word pairs.
+    // spacingCutBits is kSpacingCutBits but when it is being fitted; pairs, when given, are the
+    // language's word pairs. A model of the wrong kind is a std::logic_error.
     MessageJudge(const LanguageModel& model, const LanguageModel& spacedModel,
-                 const RotationJudge* words, double readingCutBits = kReadingCutBits,
+                 const RotationJudge* words, double spacingCutBits = kSpacingCutBits,
                  const WordPairModel* pairs = nullptr);
 
     // The cost in bits of a decryption, one character per cell: the cheaper of a message and
@@ -98,27 +75,26 @@ public:
     double bits(const std::u32string& decryption) const;
     // The word-pair bits of a decryption letters only; 0 without word pairs.
     double wordPairBits(const std::u32string& decryption) const;
-    // Each reading's bits with weight times what its word pairs cost beyond the cheapest of its
-    // family; weight is kWordPairWeight but when it is being fitted.
-    static std::vector<double> withWordPairs(const std::vector<Reading>& readings,
-                                             double weight = kWordPairWeight);
-
-    // The order to show judgements in (cheapest figure first) and how many to show: at least
-    // top, and on through the winner's last quarter turn when its next best turn stays within
-    // kCloseBits of it; close says whether that happened.
-    struct Ranking {
-        std::vector<std::size_t> order;
-        std::size_t shown = 0;
-        bool close = false;
-    };
-    static Ranking rank(const std::vector<Judgement>& judgements, std::size_t top);
 
 private:
+    // How decryptions are read: with word spaces, letters only, or letters only with the word
+    // spaces placed.
+    enum class Mode { WordSpaces, Letters, LettersSpaced };
+
     // What the start of a message costs by its first character (white space: infinite).
     static double startBits(const std::u32string& decryption);
+    // The cheaper of a message and a cut, with word spaces or letters only.
+    double bitsAsTyped(const std::u32string& decryption,
+                       const std::vector<std::uint8_t>& symbols) const;
+    // The same letters only, read with the word spaces placed.
+    double bitsSpaced(const std::vector<std::uint8_t>& symbols) const;
     double messageBits(const std::u32string& decryption,
                        const std::vector<std::uint8_t>& symbols) const;
-    double cutBits(const std::vector<std::uint8_t>& symbols, double price) const;
+    // A cut: its price, its words' penalty and its symbols' costs, the cheapest with padding.
+    double cutBits(const std::vector<std::uint8_t>& symbols, const std::vector<double>& costs,
+                   double price) const;
+    // RotationJudge::messagePenalties, or none without a word list.
+    std::vector<double> messageWordBits(const std::vector<std::uint8_t>& symbols) const;
     // The cheapest split of text costs (per symbol, in bits) and a padding tail; textEnd(i)
     // adds what ending the text before symbol i costs.
     template <typename EndCost>
@@ -131,15 +107,14 @@ private:
     double wordStartBits(const std::vector<std::uint8_t>& symbols) const;
 
     static std::vector<double> steps(const std::vector<double>& prefixes);
-    double spacedMessageBits(const std::vector<std::uint8_t>& symbols) const;
-    double spacedCutBits(const std::vector<std::uint8_t>& symbols) const;
 
     const LanguageModel& model_;
     const LanguageModel* spaced_ = nullptr;
     const RotationJudge* words_;
     const WordPairModel* pairs_ = nullptr;
+    Mode mode_;
     double casedCutPrice_;
-    double readingCutPrice_ = kReadingCutBits;
+    double spacingCutPrice_ = kSpacingCutBits;
 };
 
 } // namespace breaker

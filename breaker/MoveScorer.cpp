@@ -176,7 +176,8 @@ std::size_t MoveScorer::inOther(std::size_t residue, bool tried) const {
 
 // The runs of text places at which a window may end that differs: a moved cell's place and the
 // kWindow - 1 after it, in both texts (a cell between moves by at most one place), merged.
-std::size_t MoveScorer::changedRuns(std::array<Run, 16>& runs) const {
+std::size_t MoveScorer::changedRuns(Runs& runs) const {
+    static_assert(2 * 4 * kWindow <= kLongestRun);
     std::size_t count = 0;
     for (const Edit& edit : edits_) {
         for (const std::size_t place : {edit.left, edit.entered}) {
@@ -213,7 +214,7 @@ std::size_t MoveScorer::changedRuns(std::array<Run, 16>& runs) const {
 std::int64_t MoveScorer::changedCost() {
     constexpr int spaced = langmodel::symbolCount(true);
     constexpr int letters = langmodel::symbolCount(false);
-    std::array<Run, 16> runs; // NOLINT: filled by changedRuns
+    Runs runs; // NOLINT: filled by changedRuns
     const std::size_t count = changedRuns(runs);
     for (auto& entries : entries_) {
         entries.clear();
@@ -240,6 +241,11 @@ std::int64_t MoveScorer::changedCost() {
     return delta;
 }
 
+template <bool Backwards> MoveScorer::TextReader<Backwards> MoveScorer::reader(bool tried) const {
+    return {scorer_.symbols().data(), (tried ? tried_ : order_).data(), scorer_.blocks(),
+            layout_.blockSize(), length_};
+}
+
 // Gathers the table entries of the changed windows ending in a run of text places of one text,
 // in every block. One pass over the first block slides the window's n-gram index along the run
 // and tells which windows changed: those holding a moved cell's place, or whose cells do not
@@ -249,17 +255,10 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
     constexpr std::size_t context = langmodel::tableSize(Symbols, kWindow - 1);
     const std::uint8_t moved = tried ? kEntered : kLeft;
     const std::uint8_t gap = tried ? kTriedGap : kCurrentGap;
-    const std::size_t blocks = scorer_.blocks();
-    const std::uint16_t* order = (tried ? tried_ : order_).data();
-    const std::uint8_t* symbols = scorer_.symbols().data();
-    const std::size_t blockSize = layout_.blockSize();
-    const auto symbolAt = [&](std::size_t block, std::size_t residue) {
-        const std::size_t stored = Backwards ? blocks - 1 - block : block;
-        return symbols[stored * blockSize + order[Backwards ? length_ - 1 - residue : residue]];
-    };
+    const TextReader<Backwards> text = reader<Backwards>(tried);
     const LanguageModel& model = scorer_.model();
     std::vector<const std::uint8_t*>& entries = entries_[tried ? 1 : 0];
-    std::array<bool, 64> changed; // NOLINT: each written before it is read
+    RunMarks changed; // NOLINT: each written before it is read
     std::size_t index = 0;
     // the last places holding a moved cell and a gap, in this pass (none: 0 and not yet seen)
     std::size_t lastMoved = 0;
@@ -277,7 +276,7 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
             lastGap = at;
             anyGap = true;
         }
-        const std::uint8_t symbol = symbolAt(0, at);
+        const std::uint8_t symbol = text.at(0, at);
         index = at < kWindow - 1 ? index * s + symbol : (index % context) * s + symbol;
         if (at < run.low) {
             continue;
@@ -291,7 +290,7 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
             __builtin_prefetch(entries.back());
         }
     }
-    if (blocks > 1) {
+    if (text.blocks > 1) {
         gatherLaterBlocks<Symbols, Backwards>(run, tried, changed);
     }
 }
@@ -299,7 +298,7 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
 // The same for the blocks after the first: a window ends as in the first block, except that the
 // first places' windows reach back into the block before.
 template <int Symbols, bool Backwards>
-void MoveScorer::gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 64>& changed) {
+void MoveScorer::gatherLaterBlocks(const Run& run, bool tried, RunMarks& changed) {
     constexpr auto s = static_cast<std::size_t>(Symbols);
     constexpr std::size_t context = langmodel::tableSize(Symbols, kWindow - 1);
     bool any = false;
@@ -309,13 +308,10 @@ void MoveScorer::gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 
         }
         any = any || changed[end - run.low];
     }
-    const std::size_t blocks = scorer_.blocks();
-    const std::uint16_t* order = (tried ? tried_ : order_).data();
-    const std::uint8_t* symbols = scorer_.symbols().data();
-    const std::size_t blockSize = layout_.blockSize();
+    const TextReader<Backwards> text = reader<Backwards>(tried);
     const std::uint8_t* top = scorer_.model().table(langmodel::kMaxOrder);
     std::vector<const std::uint8_t*>& entries = entries_[tried ? 1 : 0];
-    for (std::size_t block = 1; any && block < blocks; ++block) {
+    for (std::size_t block = 1; any && block < text.blocks; ++block) {
         // from the first window's first place, in the block before when it wraps
         std::size_t residue = run.low + length_ - (kWindow - 1);
         std::size_t at = block - 1;
@@ -325,10 +321,7 @@ void MoveScorer::gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 
         }
         std::size_t index = 0;
         for (std::size_t k = 0; k < run.high - run.low + kWindow; ++k) {
-            const std::size_t stored = Backwards ? blocks - 1 - at : at;
-            index =
-                (index % context) * s +
-                symbols[stored * blockSize + order[Backwards ? length_ - 1 - residue : residue]];
+            index = (index % context) * s + text.at(at, residue);
             if (k >= kWindow - 1 && changed[k - (kWindow - 1)]) {
                 entries.push_back(top + index);
                 __builtin_prefetch(entries.back());

@@ -50,19 +50,40 @@ private:
         std::size_t high = 0;
     };
 
-    // Blocks shorter than this are scored whole.
+    // Blocks shorter than this are scored whole: nearly every window of them changes.
     static constexpr std::size_t kSmallBlock = 100;
+    // The runs of changed windows before merging: each of the four edits' two moved cells
+    // starts one, split in two where it wraps past the block's end.
+    static constexpr std::size_t kMostRuns = 4 * 2 * 2;
+    // The longest merged run: the eight moved cells' windows side by side, 8 * kWindow places.
+    static constexpr std::size_t kLongestRun = 64;
+    using Runs = std::array<Run, kMostRuns>;
+    using RunMarks = std::array<bool, kLongestRun>; // per place of a run
+
+    // Reads the symbols of the text in one reading order: the symbol at a text place of a block.
+    template <bool Backwards> struct TextReader {
+        const std::uint8_t* symbols;
+        const std::uint16_t* order;
+        std::size_t blocks;
+        std::size_t blockSize;
+        std::size_t length;
+        std::uint8_t at(std::size_t block, std::size_t place) const {
+            const std::size_t stored = Backwards ? blocks - 1 - block : block;
+            return symbols[stored * blockSize + order[Backwards ? length - 1 - place : place]];
+        }
+    };
+    template <bool Backwards> TextReader<Backwards> reader(bool tried) const;
 
     void moveCell(std::size_t position, std::uint16_t leaving, std::uint16_t arriving);
     void restoreTried(const std::vector<std::uint16_t>& from, std::vector<std::uint16_t>& to);
     void markChanges();
-    std::size_t changedRuns(std::array<Run, 16>& runs) const;
+    std::size_t changedRuns(Runs& runs) const;
     std::int64_t changedCost();
     template <int Symbols, bool Backwards> void gatherRun(const Run& run, bool tried);
     std::size_t toText(std::size_t place) const;
     std::size_t inOther(std::size_t residue, bool tried) const;
     template <int Symbols, bool Backwards>
-    void gatherLaterBlocks(const Run& run, bool tried, std::array<bool, 64>& changed);
+    void gatherLaterBlocks(const Run& run, bool tried, RunMarks& changed);
     bool startChanged(std::size_t end, bool tried) const;
     bool windowChanged(std::size_t end, bool tried) const;
 

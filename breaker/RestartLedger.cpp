@@ -1,5 +1,7 @@
 #include "RestartLedger.h"
 
+#include "BreakPlan.h"
+
 namespace breaker {
 
 RestartLedger::RestartLedger(std::vector<std::size_t> shapes, unsigned agreeing,
@@ -22,8 +24,8 @@ void RestartLedger::record(std::uint64_t number, RestartResult result) {
 // A restart agrees with the best when it found the same grille in any quarter turn or
 // direction; the cheapest of those readings stays the best.
 void RestartLedger::take(const RestartResult& next) {
-    if (agreement_ > 0 && shapes_[next.scorer] == shapes_[best_.scorer] &&
-        GrilleLayout::isTurnOf(next.scored.key, best_.scored.key)) {
+    if (agreement_ > 0 && sameGrille(shapes_[next.scorer], next.scored.key, shapes_[best_.scorer],
+                                     best_.scored.key)) {
         ++agreement_;
         if (next.bits < best_.bits) {
             best_ = next;

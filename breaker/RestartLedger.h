@@ -20,8 +20,8 @@ struct RestartResult {
 
 class RestartLedger {
 public:
-    // shapes[s] numbers scorer s's shape: scorers of one shape read a grille alike but for the
-    // direction (the same side, centre and reading), so that one key names one grille in each.
+    // shapes[s] numbers scorer s's shape (see SearchLayout::shape): one key names one grille in
+    // the scorers of one shape.
     RestartLedger(std::vector<std::size_t> shapes, unsigned agreeing, std::size_t patience,
                   bool untilSeenTwice, std::size_t maxRestarts);
 

@@ -1,5 +1,6 @@
 #include "RotationJudge.h"
 
+#include "BreakError.h"
 #include "CellSymbols.h"
 #include "LetterFolding.h"
 #include "ModelFormat.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
 #include <string_view>
 
 namespace breaker {
@@ -43,7 +43,8 @@ bool isPlainWord(const std::string& line) {
 RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::atomic<bool>* stop) {
     std::ifstream in(wordList);
     if (!in) {
-        throw std::runtime_error("cannot read the word list " + wordList.string());
+        throw BreakError("cannot read the word list " + wordList.string(),
+                         BreakError::Kind::ModelUnusable);
     }
     constexpr std::size_t kLinesBetweenChecks = 4096;
     std::size_t lines = 0;
@@ -79,7 +80,8 @@ RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::a
         }
     }
     if (in.bad()) {
-        throw std::runtime_error("cannot read the word list " + wordList.string());
+        throw BreakError("cannot read the word list " + wordList.string(),
+                         BreakError::Kind::ModelUnusable);
     }
 }
 

@@ -34,8 +34,8 @@ public:
 
     // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman); each word is kept
     // in capitals as letters-only texts fold it (Ä to AE, ß to SS) and as cells read it with
-    // word spaces (Ä as A, ß as S). Throws std::runtime_error when
-    // the file cannot be read.
+    // word spaces (Ä as A, ß as S). Throws BreakError of kind ModelUnusable when the file
+    // cannot be read.
     // With stop set (Ctrl+C, say), reading ends early with the words read so far: the search
     // that follows stops at once.
     explicit RotationJudge(const std::filesystem::path& wordList,

@@ -138,21 +138,29 @@ void printNotes(const breaker::BreakResult& result, bool withCrib) {
     }
 }
 
-breaker::BreakRequest makeRequest(const BreakOptions& options, BreakTexts texts,
+breaker::BreakPlan plan(const BreakOptions& options, BreakTexts texts) {
+    breaker::BreakOptions asked;
+    asked.names = std::move(texts.names);
+    if (options.side) {
+        asked.sides = {*options.side};
+    } else if (texts.squareSide != 0) {
+        asked.sides = {static_cast<int>(texts.squareSide)};
+    }
+    asked.direction = options.direction.value();
+    if (options.crib) {
+        asked.crib = cipher::decodeUtf8(*options.crib);
+    }
+    asked.backwards = options.backwards;
+    return breaker::BreakPlan::inspect(std::move(texts.cells), asked);
+}
+
+breaker::BreakRequest makeRequest(const BreakOptions& options, const breaker::BreakModels& models,
                                   const std::atomic<bool>& interrupt) {
     breaker::BreakRequest request;
-    request.ciphertexts = std::move(texts.cells);
-    request.names = std::move(texts.names);
-    if (options.side) {
-        request.sides = {*options.side};
-    } else if (texts.squareSide != 0) {
-        request.sides = {static_cast<int>(texts.squareSide)};
-    }
-    request.direction = options.direction.value();
-    if (options.crib) {
-        request.crib = cipher::decodeUtf8(*options.crib);
-    }
-    request.backwards = options.backwards;
+    request.model = models.model.get();
+    request.judge = models.judge.get();
+    request.spacedModel = models.spacedModel.get();
+    request.wordPairs = models.wordPairs.get();
     request.top = options.top;
     request.seed = options.seed;
     request.timeLimitSeconds = options.timeLimit;
@@ -160,26 +168,22 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, BreakTexts texts,
     return request;
 }
 
+// The texts are planned, and refused when they cannot be broken, before a model is loaded.
 void run(const BreakOptions& options) {
     const InterruptGuard guard;
-    breaker::BreakRequest request =
-        makeRequest(options, BreakTexts::read(options.input, guard.flag()), guard.flag());
-    breaker::Breaker::sidesToSearch(request);
+    const breaker::BreakPlan planned = plan(options, BreakTexts::read(options.input, guard.flag()));
     const breaker::BreakModels models =
         breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
-                                   breaker::Breaker::joined(request.ciphertexts), &guard.flag());
+                                   planned.withWordSpaces(), planned.joined(), &guard.flag());
     if (options.language == breaker::BreakModels::kAuto && !options.json) {
         std::cerr << "morvalit-cli: language " << models.language
                   << " (chosen by the letter frequencies)\n";
     }
-    request.model = models.model.get();
-    request.judge = models.judge.get();
-    request.spacedModel = models.spacedModel.get();
-    request.wordPairs = models.wordPairs.get();
+    breaker::BreakRequest request = makeRequest(options, models, guard.flag());
     ProgressLine progress(std::cerr, !options.quiet);
     request.onProgress = [&progress](const breaker::Progress& p) { progress.update(p); };
 
-    const breaker::BreakResult result = breaker::Breaker::run(request);
+    const breaker::BreakResult result = breaker::Breaker::run(planned, request);
     progress.clear();
     if (options.json) {
         printJson(result, models.language);
@@ -280,8 +284,9 @@ void addBreakCommand(CLI::App& app) {
         "Each candidate's figure, by which they are ranked, is its decryption's cost in bits per "
         "character under the language model, read as a message (from a word start to a whole "
         "word, then nothing or padding; a random cut costs more) with unknown words counted "
-        "against it; lower is likelier. With --crib every candidate holds the word; when none "
-        "does, the exit status is 3.\n\n"
+        "against it; lower is likelier. With --crib every candidate holds the word; a crib whose "
+        "letters no ciphertext holds is refused; when no candidate holds it, the exit status is "
+        "3.\n\n"
         "Several ciphertexts written with one grille are broken together, so that messages too "
         "short to break alone fall together: give them as arguments, with --file (one "
         "ciphertext per file) or with --each-line (one per non-blank line). Only the sides that "

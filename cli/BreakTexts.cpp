@@ -1,6 +1,6 @@
 #include "BreakTexts.h"
 
-#include "Breaker.h"
+#include "BreakPlan.h"
 #include "CommandRunner.h"
 #include "Error.h"
 #include "ExitRequest.h"
@@ -131,8 +131,8 @@ void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCr
     }
     std::u32string text = cellsOf(options, decoded(bytes, name), name);
     if (endedWithCrLf && !options.square && !options.letters &&
-        breaker::Breaker::fittingSides(text.size()).empty() &&
-        !breaker::Breaker::fittingSides(text.size() + 1).empty()) {
+        breaker::BreakPlan::fittingSides(text.size()).empty() &&
+        !breaker::BreakPlan::fittingSides(text.size() + 1).empty()) {
         text += U'\r';
     }
     cells.push_back(std::move(text));

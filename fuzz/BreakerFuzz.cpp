@@ -111,7 +111,7 @@ void CheckCandidate(const breaker::Candidate& candidate,
     for (std::size_t i = 0; i < ciphertexts.size(); ++i) {
         CheckText(candidate, candidate.plaintexts[i], ciphertexts[i]);
     }
-    Require(candidate.plaintext == breaker::Breaker::joined(candidate.plaintexts),
+    Require(candidate.plaintext == breaker::BreakPlan::joined(candidate.plaintexts),
             "the plaintext is the texts' plaintexts joined");
 }
 
@@ -129,42 +129,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace fuzz;
     FuzzedDataProvider input(data, size);
     const Language& lang = languages().at(input.ConsumeBool() ? "de" : "en");
+    breaker::BreakOptions options;
     breaker::BreakRequest request;
     const std::size_t sides = input.ConsumeIntegralInRange<std::size_t>(0, 2);
     for (std::size_t i = 0; i < sides; ++i) {
-        request.sides.push_back(input.ConsumeIntegralInRange(-3, 103));
+        options.sides.push_back(input.ConsumeIntegralInRange(-3, 103));
     }
     if (input.ConsumeBool()) {
-        request.direction = input.ConsumeBool() ? cipher::Direction::Clockwise
+        options.direction = input.ConsumeBool() ? cipher::Direction::Clockwise
                                                 : cipher::Direction::Counterclockwise;
     }
     request.top = input.ConsumeIntegralInRange<std::size_t>(0, 9);
     request.seed = input.ConsumeIntegral<std::uint64_t>();
     request.timeLimitSeconds = input.ConsumeIntegralInRange(1, 10) / 1000.0;
     request.threads = 1;
-    request.crib = TakeText(input, 8);
-    request.ciphertexts = {TakeText(input, 81)};
-    while (request.ciphertexts.size() < 3 && input.ConsumeBool()) {
-        request.ciphertexts.push_back(TakeText(input, 81));
+    options.crib = TakeText(input, 8);
+    std::vector<std::u32string> texts = {TakeText(input, 81)};
+    while (texts.size() < 3 && input.ConsumeBool()) {
+        texts.push_back(TakeText(input, 81));
     }
-    const auto& texts = request.ciphertexts;
-    const bool spaces = breaker::Breaker::hasWordSpaces(breaker::Breaker::joined(texts));
-    const breaker::BreakModels& models = spaces ? lang.spaced : lang.letters;
-    request.model = models.model.get();
-    request.judge = models.judge.get();
-    request.spacedModel = models.spacedModel.get();
-    request.wordPairs = models.wordPairs.get();
 
     breaker::BreakResult result;
     try {
-        result = breaker::Breaker::run(request);
-    } catch (const breaker::BreakError&) {
-        Require(!AnySideFitsAll(texts, request.sides),
-                "breaking refuses only texts that no side fits");
+        const breaker::BreakPlan plan = breaker::BreakPlan::inspect(texts, options);
+        const breaker::BreakModels& models = plan.withWordSpaces() ? lang.spaced : lang.letters;
+        request.model = models.model.get();
+        request.judge = models.judge.get();
+        request.spacedModel = models.spacedModel.get();
+        request.wordPairs = models.wordPairs.get();
+        result = breaker::Breaker::run(plan, request);
+    } catch (const breaker::BreakError& error) {
+        Require(!AnySideFitsAll(texts, options.sides) ||
+                    error.kind() == breaker::BreakError::Kind::CribCannotStand,
+                "breaking refuses only texts that no side fits, or a crib they cannot hold");
         return 0;
     }
-    Require(AnySideFitsAll(texts, request.sides), "texts that no side fits are refused");
-    Require(!result.candidates.empty() || result.timedOut || !request.crib.empty(),
+    Require(AnySideFitsAll(texts, options.sides), "texts that no side fits are refused");
+    Require(!result.candidates.empty() || result.timedOut || !options.crib.empty(),
             "only a timed-out break, or one whose crib no candidate holds, finds nothing");
     Require(result.candidates.size() <= std::max<std::size_t>(request.top, 1) ||
                 result.candidates.back().rotationClose,

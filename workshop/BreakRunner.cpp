@@ -12,15 +12,19 @@ namespace workshop {
 
 namespace {
 
+breaker::BreakPlan planFor(const BreakOrder& order) {
+    breaker::BreakOptions asked;
+    if (order.side) {
+        asked.sides = {*order.side};
+    }
+    asked.direction = order.direction;
+    asked.crib = order.crib;
+    asked.backwards = order.backwards;
+    return breaker::BreakPlan::inspect(order.ciphertexts, asked);
+}
+
 breaker::BreakRequest requestFor(const BreakOrder& order) {
     breaker::BreakRequest request;
-    request.ciphertexts = order.ciphertexts;
-    if (order.side) {
-        request.sides = {*order.side};
-    }
-    request.direction = order.direction;
-    request.crib = order.crib;
-    request.backwards = order.backwards;
     request.top = order.top;
     // One core stays with the window.
     request.threads = std::max(1U, std::thread::hardware_concurrency() - 1);
@@ -42,6 +46,9 @@ QString BreakRunner::describe(const breaker::BreakError& error) {
         return tr("Die gewählte Seite passt nicht zu %n Zeichen: Die Länge muss ein Vielfaches "
                   "von Seite × Seite sein.",
                   nullptr, length);
+    case breaker::BreakError::Kind::CribCannotStand:
+        return tr("Das bekannte Wort kann nicht im Geheimtext stehen: Ihm fehlen Buchstaben des "
+                  "Wortes.");
     case breaker::BreakError::Kind::ModelUnusable:
         return tr("Die Sprachdaten fehlen oder sind beschädigt (%1). Eine neue Installation von "
                   "Morvalit stellt sie wieder her.")
@@ -127,9 +134,8 @@ void BreakRunner::deliver(unsigned generation, bool last, Deliver deliver) {
 void BreakRunner::search(const BreakOrder& order, unsigned generation,
                          std::shared_ptr<RunFlags> flags) {
     try {
-        const breaker::BreakModels& models =
-            modelsFor(order.language,
-                      breaker::Breaker::hasWordSpaces(breaker::Breaker::joined(order.ciphertexts)));
+        const breaker::BreakPlan plan = planFor(order); // refuses the texts before any load
+        const breaker::BreakModels& models = modelsFor(order.language, plan.withWordSpaces());
         flags->searching.store(true);
         breaker::BreakRequest request = requestFor(order);
         request.model = models.model.get();
@@ -140,7 +146,7 @@ void BreakRunner::search(const BreakOrder& order, unsigned generation,
         request.onProgress = [this, generation](const breaker::Progress& progress) {
             deliver(generation, false, [this, progress] { emit progressed(progress); });
         };
-        const breaker::BreakResult result = breaker::Breaker::run(request);
+        const breaker::BreakResult result = breaker::Breaker::run(plan, request);
         deliver(generation, true, [this, result] { emit finished(result); });
     } catch (const breaker::BreakError& error) {
         const QString message = describe(error);

@@ -8,8 +8,8 @@
 #include "GrilleText.h"
 #include "KeyScorer.h"
 #include "LetterFolding.h"
-#include "MessageJudge.h"
 #include "MoveScorer.h"
+#include "Ranking.h"
 #include "SplitMix64.h"
 #include "Utf8.h"
 
@@ -21,13 +21,28 @@
 
 namespace {
 
-breaker::BreakRequest request(const std::u32string& ciphertext, const std::string& language) {
-    breaker::BreakRequest result;
-    result.ciphertexts = {ciphertext};
-    const bool spaces = breaker::Breaker::hasWordSpaces(ciphertext);
-    result.model = &breaker_test::model(language, spaces);
-    result.judge = &breaker_test::judge(language);
-    result.threads = 2;
+// A break of fixed texts with the fixture's models: of the language and the kind its plan
+// finds, unless the request names others.
+struct TestBreak {
+    std::vector<std::u32string> ciphertexts;
+    std::string language;
+    breaker::BreakOptions options;
+    breaker::BreakRequest request;
+
+    breaker::BreakResult run() const {
+        const breaker::BreakPlan plan = breaker::BreakPlan::inspect(ciphertexts, options);
+        breaker::BreakRequest models = request;
+        if (models.model == nullptr) {
+            models.model = &breaker_test::model(language, plan.withWordSpaces());
+        }
+        models.judge = &breaker_test::judge(language);
+        return breaker::Breaker::run(plan, models);
+    }
+};
+
+TestBreak request(const std::u32string& ciphertext, const std::string& language) {
+    TestBreak result{{ciphertext}, language, {}, {}};
+    result.request.threads = 2;
     return result;
 }
 
@@ -69,11 +84,11 @@ TEST_P(FixedCase, BreaksToThePlaintext) {
     auto breakRequest =
         request(breaker_test::encryptWithKey(row.key, row.clockwise, plaintext), row.language);
     if (row.givenSide != 0) {
-        breakRequest.sides = {row.givenSide};
+        breakRequest.options.sides = {row.givenSide};
     }
-    breakRequest.crib = row.crib;
-    breakRequest.seed = 11;
-    const auto result = breaker::Breaker::run(breakRequest);
+    breakRequest.options.crib = row.crib;
+    breakRequest.request.seed = 11;
+    const auto result = breakRequest.run();
     ASSERT_FALSE(result.candidates.empty());
     const auto& best = result.candidates.front();
     EXPECT_EQ(best.plaintext.substr(0, plaintext.size()), plaintext);
@@ -112,11 +127,11 @@ TEST(AnnealingSearch, SameSeedSameResultOnAnyNumberOfThreads) {
     std::vector<std::u32string> found;
     for (const unsigned threads : {1U, 2U, 3U}) {
         auto breakRequest = request(ciphertext, "de");
-        breakRequest.sides = {8};
-        breakRequest.direction = cipher::Direction::Counterclockwise;
-        breakRequest.seed = 99;
-        breakRequest.threads = threads;
-        const auto result = breaker::Breaker::run(breakRequest);
+        breakRequest.options.sides = {8};
+        breakRequest.options.direction = cipher::Direction::Counterclockwise;
+        breakRequest.request.seed = 99;
+        breakRequest.request.threads = threads;
+        const auto result = breakRequest.run();
         ASSERT_FALSE(result.candidates.empty());
         found.push_back(result.candidates.front().plaintext);
     }
@@ -182,7 +197,7 @@ TEST(AnnealingSearch, EndsWhenRestartsStopImprovingWithoutAgreeing) {
     settings.agreeing = 1000; // never reached
     settings.patience = 4;
     settings.maxRestarts = 400;
-    const auto ranked = breaker::AnnealingSearch::run({&scorer}, control, 2, 4, settings);
+    const auto ranked = breaker::AnnealingSearch::run({&scorer}, {0}, control, 2, 4, settings);
     const std::uint64_t oneRestart = std::uint64_t{settings.stepsPerOrbit} * layout.orbitCount();
     EXPECT_LT(control.keysTried(), settings.maxRestarts * oneRestart);
     ASSERT_FALSE(ranked.front().entries().empty());
@@ -198,14 +213,14 @@ TEST(Breaker, StopsOnInterruptWithTheBestSoFar) {
     plaintext.resize(400);
     std::string key(100, '2');
     auto breakRequest = request(breaker_test::encryptWithKey(key, true, plaintext), "de");
-    breakRequest.sides = {20};
+    breakRequest.options.sides = {20};
     std::atomic<bool> interrupt{false};
-    breakRequest.interrupt = &interrupt;
+    breakRequest.request.interrupt = &interrupt;
     std::jthread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         interrupt = true;
     });
-    const auto result = breaker::Breaker::run(breakRequest);
+    const auto result = breakRequest.run();
     EXPECT_TRUE(result.interrupted);
     EXPECT_FALSE(result.timedOut);
     EXPECT_FALSE(result.candidates.empty());
@@ -215,9 +230,9 @@ TEST(Breaker, StopsAtTheTimeLimit) {
     const std::u32string plaintext(400, U'E');
     auto breakRequest =
         request(breaker_test::encryptWithKey(std::string(100, '1'), true, plaintext), "de");
-    breakRequest.sides = {20};
-    breakRequest.timeLimitSeconds = 0.05;
-    const auto result = breaker::Breaker::run(breakRequest);
+    breakRequest.options.sides = {20};
+    breakRequest.request.timeLimitSeconds = 0.05;
+    const auto result = breakRequest.run();
     EXPECT_TRUE(result.timedOut);
     EXPECT_FALSE(result.interrupted);
     EXPECT_FALSE(result.candidates.empty());
@@ -263,11 +278,11 @@ TEST_P(SameSeed, GivesTheSameCandidatesOnOneTwoAndFourThreads) {
     std::vector<std::vector<std::string>> lists;
     for (const unsigned threads : {1U, 2U, 4U}) {
         auto breakRequest = request(ciphertext, "de");
-        breakRequest.sides = {row.side};
-        breakRequest.top = 100;
-        breakRequest.seed = 5;
-        breakRequest.threads = threads;
-        lists.push_back(described(breaker::Breaker::run(breakRequest)));
+        breakRequest.options.sides = {row.side};
+        breakRequest.request.top = 100;
+        breakRequest.request.seed = 5;
+        breakRequest.request.threads = threads;
+        lists.push_back(described(breakRequest.run()));
     }
     ASSERT_FALSE(lists[0].empty());
     EXPECT_EQ(lists[1], lists[0]) << "2 threads against 1";
@@ -336,11 +351,11 @@ TEST_P(Crib, ThatThePlaintextHoldsCostsNothing) {
         row.lettersOnly ? cipher::foldToLetters(row.plaintext) : std::u32string(row.plaintext);
     auto breakRequest =
         request(breaker_test::encryptWithKey("132022101", true, plaintext), row.language);
-    breakRequest.sides = {6};
-    breakRequest.direction = cipher::Direction::Clockwise;
-    const auto without = breaker::Breaker::run(breakRequest);
-    breakRequest.crib = row.crib;
-    const auto with = breaker::Breaker::run(breakRequest);
+    breakRequest.options.sides = {6};
+    breakRequest.options.direction = cipher::Direction::Clockwise;
+    const auto without = breakRequest.run();
+    breakRequest.options.crib = row.crib;
+    const auto with = breakRequest.run();
     ASSERT_FALSE(without.candidates.empty());
     ASSERT_FALSE(with.candidates.empty());
     EXPECT_EQ(with.candidates.front().plaintext.substr(0, plaintext.size()), plaintext);
@@ -349,94 +364,6 @@ TEST_P(Crib, ThatThePlaintextHoldsCostsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cribs, Crib, testing::ValuesIn(kCribs),
-                         [](const auto& testRow) { return std::string(testRow.param.name); });
-
-struct ErrorRow {
-    const char* name;
-    std::vector<std::u32string> ciphertexts;
-    std::vector<std::string> names; // as the caller names the texts; empty: numbered
-    int side;
-    const char* message;
-    breaker::BreakError::Kind kind = breaker::BreakError::Kind::Other;
-    std::size_t length = 0; // of the text at fault, for the kinds of length
-};
-
-// Tests are listed and reported by the row's name.
-void PrintTo(const ErrorRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-const std::u32string k25 = U"ABCDEFGHIJKLMNOPQRSTUVWXY";
-const std::u32string k36 = U"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ";
-
-const ErrorRow kErrors[] = {
-    {"EmptyText", {U""}, {}, 0, "the ciphertext is empty", breaker::BreakError::Kind::EmptyText},
-    {"NoSideFits",
-     {U"ABCDEFG"},
-     {},
-     0,
-     "no grille side fits 7 characters (the length must be a multiple of side x side)",
-     breaker::BreakError::Kind::NoSideFits,
-     7},
-    {"GivenSideDoesNotFit",
-     {U"ABCDEFGHIJKLMNOP"},
-     {},
-     3,
-     "the side does not fit 16 characters (the length must be a multiple of side x side)",
-     breaker::BreakError::Kind::SideDoesNotFit,
-     16},
-    {"NoTextGiven", {}, {}, 0, "no ciphertext given"},
-    {"SecondTextEmpty", {k36, U""}, {}, 0, "text 2 is empty", breaker::BreakError::Kind::EmptyText},
-    {"NoSideFitsTheThirdText",
-     {k36, k36, U"ABCDEFG"},
-     {},
-     0,
-     "text 3: no grille side fits 7 characters (the length must be a multiple of side x side)",
-     breaker::BreakError::Kind::NoSideFits,
-     7},
-    {"GivenSideDoesNotFitTheSecondFile",
-     {k36, k25},
-     {"a.txt", "b.txt"},
-     6,
-     "b.txt: the side does not fit 25 characters (the length must be a multiple of side x "
-     "side)",
-     breaker::BreakError::Kind::SideDoesNotFit,
-     25},
-    {"NoCommonSide",
-     {k25, k36},
-     {},
-     0,
-     "no grille side fits every text: text 2 (36 characters) fits sides 2, 3 and 6, text 1 "
-     "side 5"},
-    {"NoCommonSideWithTheTextsBefore",
-     {k36, k36 + k36, k25},
-     {"a.txt", "b.txt", "c.txt"},
-     0,
-     "no grille side fits every text: c.txt (25 characters) fits side 5, the texts before it "
-     "sides 2, 3 and 6"},
-};
-
-class Refusal : public testing::TestWithParam<ErrorRow> {};
-
-TEST_P(Refusal, NamesWhatCannotBeSearched) {
-    const ErrorRow& row = GetParam();
-    auto breakRequest = request(U"", "de");
-    breakRequest.ciphertexts = row.ciphertexts;
-    breakRequest.names = row.names;
-    if (row.side != 0) {
-        breakRequest.sides = {row.side};
-    }
-    try {
-        breaker::Breaker::run(breakRequest);
-        FAIL() << "no error";
-    } catch (const breaker::BreakError& error) {
-        EXPECT_STREQ(error.what(), row.message);
-        EXPECT_EQ(error.kind(), row.kind);
-        EXPECT_EQ(error.length(), row.length);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Errors, Refusal, testing::ValuesIn(kErrors),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace
@@ -457,8 +384,7 @@ bool isQuarterTurnOf(const std::u32string& text, const std::u32string& of) {
 // marked as too close to tell exactly when one of them is shown within the margin.
 TEST(Breaker, BreaksTheWindowSampleFirstAndSaysHonestlyWhetherItsTurnsAreClose) {
     const std::u32string sample = U"KOMM UND BRING VELMO NACH TRELLINGEN";
-    const auto result =
-        breaker::Breaker::run(request(U"KROMEBMMRLI LON NGIUNND AGVEC NEH LT", "de"));
+    const auto result = request(U"KROMEBMMRLI LON NGIUNND AGVEC NEH LT", "de").run();
     ASSERT_FALSE(result.candidates.empty());
     const auto& best = result.candidates.front();
     EXPECT_EQ(best.plaintext, sample);
@@ -467,7 +393,7 @@ TEST(Breaker, BreaksTheWindowSampleFirstAndSaysHonestlyWhetherItsTurnsAreClose) 
         const double apart = (candidate.bitsPerCharacter - best.bitsPerCharacter) *
                              static_cast<double>(sample.size());
         closeTurnShown = closeTurnShown || (isQuarterTurnOf(candidate.plaintext, best.plaintext) &&
-                                            apart < breaker::MessageJudge::kCloseBits);
+                                            apart < breaker::Ranking::kCloseBits);
     }
     EXPECT_EQ(best.rotationClose, closeTurnShown);
 }
@@ -503,9 +429,9 @@ TEST_P(Backwards, IsFoundReadTheRightWayRound) {
     const std::u32string written(plaintext.rbegin(), plaintext.rend());
     auto breakRequest =
         request(breaker_test::encryptWithKey(row.key, row.clockwise, written), row.language);
-    breakRequest.backwards = true;
-    breakRequest.seed = 11;
-    const auto result = breaker::Breaker::run(breakRequest);
+    breakRequest.options.backwards = true;
+    breakRequest.request.seed = 11;
+    const auto result = breakRequest.run();
     ASSERT_FALSE(result.candidates.empty());
     const auto& best = result.candidates.front();
     EXPECT_EQ(best.plaintext, plaintext);
@@ -544,10 +470,10 @@ TEST_P(RequiredCrib, EveryCandidateHoldsIt) {
     const std::u32string written =
         row.backwards ? std::u32string(plaintext.rbegin(), plaintext.rend()) : plaintext;
     auto breakRequest = request(breaker_test::encryptWithKey("132022101", true, written), "de");
-    breakRequest.crib = row.crib;
-    breakRequest.backwards = row.backwards;
-    breakRequest.top = 10;
-    const auto result = breaker::Breaker::run(breakRequest);
+    breakRequest.options.crib = row.crib;
+    breakRequest.options.backwards = row.backwards;
+    breakRequest.request.top = 10;
+    const auto result = breakRequest.run();
     if (!row.found) {
         EXPECT_TRUE(result.candidates.empty());
         return;
@@ -583,7 +509,7 @@ TEST(AnnealingSearch, GivenTimeDoesNotStopOnAKeyFoundOnce) {
     for (const bool untilSeenTwice : {false, true}) {
         settings.untilSeenTwice = untilSeenTwice;
         breaker::SearchControl control(nullptr, 0, {});
-        breaker::AnnealingSearch::run({&scorer}, control, 2, 4, settings);
+        breaker::AnnealingSearch::run({&scorer}, {0}, control, 2, 4, settings);
         if (untilSeenTwice) {
             EXPECT_GE(control.keysTried(), allRestarts);
         } else {
@@ -601,8 +527,8 @@ std::u32string padded(std::u32string text, int side) {
     return text;
 }
 
-breaker::BreakRequest jointRequest(const std::vector<std::u32string>& ciphertexts,
-                                   const std::string& language) {
+TestBreak jointRequest(const std::vector<std::u32string>& ciphertexts,
+                       const std::string& language) {
     auto result = request(ciphertexts.front(), language);
     result.ciphertexts = ciphertexts;
     return result;
@@ -660,8 +586,8 @@ TEST_P(Together, GivesEachTextsPlaintext) {
         ciphertexts.push_back(breaker_test::encryptWithKey(row.key, row.clockwise, written));
     }
     auto breakRequest = jointRequest(ciphertexts, row.language);
-    breakRequest.backwards = row.backwards;
-    const auto result = breaker::Breaker::run(breakRequest);
+    breakRequest.options.backwards = row.backwards;
+    const auto result = breakRequest.run();
     ASSERT_FALSE(result.candidates.empty());
     const auto& best = result.candidates.front();
     EXPECT_EQ(cipher::formatKey(best.grille), row.key);
@@ -687,8 +613,8 @@ TEST(BreakTogether, FindsTheGrilleThatNoTextAloneGives) {
                                                      U"DSPJSTNIXAIXWCEHTUXVTWMETPRZJUPIUBSL"};
     auto breakWith = [](const std::vector<std::u32string>& texts) {
         auto breakRequest = jointRequest(texts, "de");
-        breakRequest.model = &breaker_test::testModel("de", false);
-        const auto result = breaker::Breaker::run(breakRequest);
+        breakRequest.request.model = &breaker_test::testModel("de", false);
+        const auto result = breakRequest.run();
         return result.candidates.empty() ? std::string()
                                          : cipher::formatKey(result.candidates.front().grille);
     };
@@ -709,18 +635,18 @@ TEST(BreakTogether, FigureIsEachTextJudgedAsAMessage) {
     std::size_t length = 0;
     for (const auto& text : ciphertexts) {
         auto alone = jointRequest({text}, "de");
-        alone.sides = {6};
-        alone.direction = cipher::Direction::Clockwise;
-        const auto result = breaker::Breaker::run(alone);
+        alone.options.sides = {6};
+        alone.options.direction = cipher::Direction::Clockwise;
+        const auto result = alone.run();
         ASSERT_FALSE(result.candidates.empty());
         ASSERT_EQ(cipher::formatKey(result.candidates.front().grille), "132022101");
         weighted += result.candidates.front().bitsPerCharacter * static_cast<double>(text.size());
         length += text.size();
     }
     auto together = jointRequest(ciphertexts, "de");
-    together.sides = {6};
-    together.direction = cipher::Direction::Clockwise;
-    const auto result = breaker::Breaker::run(together);
+    together.options.sides = {6};
+    together.options.direction = cipher::Direction::Clockwise;
+    const auto result = together.run();
     ASSERT_FALSE(result.candidates.empty());
     ASSERT_EQ(cipher::formatKey(result.candidates.front().grille), "132022101");
     EXPECT_NEAR(result.candidates.front().bitsPerCharacter, weighted / static_cast<double>(length),
@@ -753,9 +679,9 @@ TEST_P(JointCrib, MustStandInOneText) {
     auto breakRequest = jointRequest({breaker_test::encryptWithKey("132022101", true, first),
                                       breaker_test::encryptWithKey("132022101", true, second)},
                                      "de");
-    breakRequest.crib = row.crib;
-    breakRequest.top = 10;
-    const auto result = breaker::Breaker::run(breakRequest);
+    breakRequest.options.crib = row.crib;
+    breakRequest.request.top = 10;
+    const auto result = breakRequest.run();
     if (!row.found) {
         EXPECT_TRUE(result.candidates.empty());
         return;

@@ -77,10 +77,11 @@ TEST_P(ModelOnText, OwnLanguageScoresBetter) {
 
 TEST_P(ModelOnText, AutoChoosesTheTextsLanguage) {
     const TextRow& row = GetParam();
-    const auto models = breaker::BreakModels::load(kTestModels, breaker::BreakModels::kAuto,
+    const bool spaces = breaker::CellSymbols::hasNonLetters(row.text);
+    const auto models = breaker::BreakModels::load(kTestModels, breaker::BreakModels::kAuto, spaces,
                                                    std::u32string(row.text));
     EXPECT_EQ(models.language, row.language);
-    EXPECT_EQ(models.model->withSpaces(), breaker::CellSymbols::hasNonLetters(row.text));
+    EXPECT_EQ(models.model->withSpaces(), spaces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ModelOnText, testing::ValuesIn(kTexts),
@@ -254,7 +255,7 @@ TEST(BreakModels, AutoLooksPastPaddingOfOneLetter) {
     // English has the more X: counted, the padding would outweigh the German letters
     const std::u32string padded =
         std::u32string(U"DIE KATZE SCHLAEFT AUF DEM WARMEN SOFA") + std::u32string(34, U'X');
-    EXPECT_EQ(breaker::BreakModels::load(kTestModels, "auto", padded).language, "de");
+    EXPECT_EQ(breaker::BreakModels::load(kTestModels, "auto", true, padded).language, "de");
 }
 
 TEST(BreakModels, AutoNeedsAModelOfTheTextsKind) {
@@ -262,10 +263,9 @@ TEST(BreakModels, AutoNeedsAModelOfTheTextsKind) {
                         ("letters-only-models-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(kTestModels / "en-letters.lm", folder / "en-letters.lm");
-    EXPECT_EQ(breaker::BreakModels::load(folder, "auto", std::u32string(U"THECATSAT")).language,
-              "en");
+    EXPECT_EQ(breaker::BreakModels::load(folder, "auto", false, U"THECATSAT").language, "en");
     try {
-        breaker::BreakModels::load(folder, "auto", std::u32string(U"THE CAT SAT"));
+        breaker::BreakModels::load(folder, "auto", true, U"THE CAT SAT");
         ADD_FAILURE() << "chose a model of letters only for a text with spaces";
     } catch (const breaker::BreakError& error) {
         EXPECT_EQ(error.what(), "no language models in " + folder.string() +

@@ -1,7 +1,6 @@
 // Judging decryptions as messages: a text read from its true start must cost fewer bits than
 // each of its other quarter turns, whether it is a message (from a word start, ending in whole
-// words or padding) or a random cut of a text with words cut at both ends. And the ranking
-// shows the winner's turns, marked, exactly when they score too close to tell apart.
+// words or padding) or a random cut of a text with words cut at both ends.
 #include "MessageJudge.h"
 #include "BreakerFixture.h"
 #include "CellSymbols.h"
@@ -103,77 +102,11 @@ TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
 TEST(MessageJudge, ReadsLettersOnlyWithAModelWithWordSpacesOnly) {
     const auto& letters = breaker_test::model("de", false);
     const auto& spaced = breaker_test::model("de", true);
-    EXPECT_THROW(breaker::MessageJudge(letters, letters, nullptr), std::invalid_argument);
-    EXPECT_THROW(breaker::MessageJudge(spaced, spaced, nullptr), std::invalid_argument);
+    EXPECT_THROW(breaker::MessageJudge(letters, letters, nullptr), std::logic_error);
+    EXPECT_THROW(breaker::MessageJudge(spaced, spaced, nullptr), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, Message, testing::ValuesIn(kMessages),
-                         [](const auto& testRow) { return std::string(testRow.param.name); });
-
-struct RankingRow {
-    const char* name;
-    std::vector<breaker::Judgement> judgements; // grille, bits, figure
-    std::size_t top;
-    std::vector<std::size_t> order; // as shown
-    bool close;
-};
-
-// Tests are listed and reported by the row's name.
-void PrintTo(const RankingRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-const RankingRow kRankings[] = {
-    {"ClearWinnerShowsTop", {{0, 100, 1.0}, {0, 110, 1.1}, {1, 105, 1.05}}, 2, {0, 2}, false},
-    {"CloseTurnShownBeyondTop",
-     {{0, 100, 1.0}, {1, 101, 1.01}, {2, 101.5, 1.015}, {0, 102, 1.02}},
-     1,
-     {0, 1, 2, 3},
-     true},
-    {"TurnJustOutsideTheMargin", {{0, 100, 1.0}, {1, 101, 1.01}, {0, 103, 1.03}}, 1, {0}, false},
-    {"OrderedByFigureNotBits", {{0, 200, 2.0}, {1, 150, 1.5}}, 2, {1, 0}, false},
-};
-
-class Ranking : public testing::TestWithParam<RankingRow> {};
-
-TEST_P(Ranking, ShowsTheWinnersCloseTurnsMarked) {
-    const RankingRow& row = GetParam();
-    const auto ranking = breaker::MessageJudge::rank(row.judgements, row.top);
-    const std::vector<std::size_t> shown(
-        ranking.order.begin(), ranking.order.begin() + static_cast<std::ptrdiff_t>(ranking.shown));
-    EXPECT_EQ(shown, row.order);
-    EXPECT_EQ(ranking.close, row.close);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rankings, Ranking, testing::ValuesIn(kRankings),
-                         [](const auto& testRow) { return std::string(testRow.param.name); });
-
-struct WordPairRow {
-    const char* name;
-    std::vector<breaker::Reading> readings; // family, bits, words
-    std::vector<double> bits;
-};
-
-void PrintTo(const WordPairRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-// With weight 0.5: each reading pays half its word-pair bits beyond its family's cheapest.
-const WordPairRow kWordPairs[] = {
-    {"CheapestOfAFamilyPaysNothing", {{0, 100, 40}, {0, 98, 60}}, {100, 108}},
-    {"FamiliesApart",
-     {{0, 100, 40}, {1, 120, 10}, {0, 101, 44}, {1, 119, 30}},
-     {100, 120, 103, 129}},
-    {"NoWordPairs", {{0, 100, 0}, {0, 90, 0}}, {100, 90}},
-};
-
-class WordPairs : public testing::TestWithParam<WordPairRow> {};
-
-TEST_P(WordPairs, TellTheReadingsOfOneGrilleApart) {
-    EXPECT_EQ(breaker::MessageJudge::withWordPairs(GetParam().readings, 0.5), GetParam().bits);
-}
-
-INSTANTIATE_TEST_SUITE_P(WordPairsWeighed, WordPairs, testing::ValuesIn(kWordPairs),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace

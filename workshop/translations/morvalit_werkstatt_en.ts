@@ -180,6 +180,10 @@
         <source>Die gewählte Seite passt nicht zu %n Zeichen: Die Länge muss ein Vielfaches von Seite × Seite sein.</source>
         <translation><numerusform>The side chosen does not fit %n character: the length must be a multiple of side × side.</numerusform><numerusform>The side chosen does not fit %n characters: the length must be a multiple of side × side.</numerusform></translation>
     </message>
+    <message>
+        <source>Das bekannte Wort kann nicht im Geheimtext stehen: Ihm fehlen Buchstaben des Wortes.</source>
+        <translation>The known word cannot stand in the ciphertext: it lacks letters of the word.</translation>
+    </message>
 </context>
 <context>
     <name>workshop::CipherPanel</name>

@@ -1,4 +1,4 @@
-// A letters-only text read as words: the cheapest split into words that follow one another as a
+// A letters-only text split into words: the cheapest split into words that follow one another as a
 // WordPairModel tells it, each letter that no word covers costing kUnknownLetterBits (and
 // telling nothing of the word after it). A message's first word starts a sentence; a cut of a
 // text may start anywhere, its first word after no word known. The quarters of a text in the
@@ -12,7 +12,7 @@
 
 namespace breaker {
 
-class WordPairReading {
+class WordPairSplit {
 public:
     enum class Start { Sentence, Anywhere };
 
@@ -20,7 +20,7 @@ public:
     // languages, letters only: cheap enough that a word the training texts lack, as many are
     // in the smaller corpora, does not outweigh how the known words follow each other.
     static constexpr double kUnknownLetterBits = 5.0;
-    // Readings kept at each letter: the cheapest ending in so many different words.
+    // Splits kept at each letter: the cheapest ending in so many different words.
     static constexpr std::size_t kKept = 24;
 
     // letters: letters-only symbols (0 to 25).

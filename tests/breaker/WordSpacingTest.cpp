@@ -1,7 +1,7 @@
 // Reading letters with word spaces: the cheapest reading of each prefix must be the cheapest of
 // every way to place word spaces between its letters, scored by the model as one text, after
 // the sentence start's two word spaces or from nothing.
-#include "WordSpaceReading.h"
+#include "WordSpacing.h"
 #include "BreakerFixture.h"
 #include "ModelFormat.h"
 #include "TextNormaliser.h"
@@ -17,7 +17,7 @@ struct ReadingRow {
     const char* name;
     const char* language;
     const char* letters;
-    breaker::WordSpaceReading::Start start;
+    breaker::WordSpacing::Start start;
 };
 
 // Tests are listed and reported by the row's name.
@@ -25,7 +25,7 @@ void PrintTo(const ReadingRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-using Start = breaker::WordSpaceReading::Start;
+using Start = breaker::WordSpacing::Start;
 
 const ReadingRow kReadings[] = {
     {"SentenceGerman", "de", "KOMMUNDBRING", Start::Sentence},
@@ -64,7 +64,7 @@ TEST_P(Reading, EachPrefixCostsItsCheapestPlacingOfSpaces) {
     const ReadingRow& row = GetParam();
     const auto& model = breaker_test::model(row.language, true);
     const auto letters = langmodel::TextNormaliser::lettersOnly(row.letters);
-    const breaker::WordSpaceReading reading(model, letters, row.start);
+    const breaker::WordSpacing reading(model, letters, row.start);
     ASSERT_EQ(reading.open().size(), letters.size() + 1);
     ASSERT_EQ(reading.closed().size(), letters.size() + 1);
     for (std::size_t length = 0; length <= letters.size(); ++length) {

@@ -1,4 +1,4 @@
-#include "WordSpaceReading.h"
+#include "WordSpacing.h"
 
 #include "ModelFormat.h"
 
@@ -16,12 +16,12 @@ double inBits(std::uint32_t cost) {
 
 } // namespace
 
-bool WordSpaceReading::State::endsInSpace() const {
+bool WordSpacing::State::endsInSpace() const {
     return length > 0 && context % kSymbols == static_cast<std::size_t>(langmodel::kSpace);
 }
 
-WordSpaceReading::WordSpaceReading(const LanguageModel& model,
-                                   const std::vector<std::uint8_t>& letters, Start start)
+WordSpacing::WordSpacing(const LanguageModel& model, const std::vector<std::uint8_t>& letters,
+                         Start start)
     : model_(model) {
     State first;
     if (start == Start::Sentence) {
@@ -45,7 +45,7 @@ WordSpaceReading::WordSpaceReading(const LanguageModel& model,
     }
 }
 
-void WordSpaceReading::record(const std::vector<State>& states) {
+void WordSpacing::record(const std::vector<State>& states) {
     auto open = std::numeric_limits<std::uint32_t>::max();
     auto closed = open;
     for (const State& state : states) {
@@ -57,7 +57,7 @@ void WordSpaceReading::record(const std::vector<State>& states) {
     closed_.push_back(inBits(closed));
 }
 
-WordSpaceReading::State WordSpaceReading::then(const State& state, int symbol) const {
+WordSpacing::State WordSpacing::then(const State& state, int symbol) const {
     const std::size_t index = state.context * kSymbols + static_cast<std::size_t>(symbol);
     State result;
     result.cost = state.cost + model_.cost(state.length + 1, index);
@@ -66,7 +66,7 @@ WordSpaceReading::State WordSpaceReading::then(const State& state, int symbol) c
     return result;
 }
 
-void WordSpaceReading::keep(std::vector<State>& states, const State& state) {
+void WordSpacing::keep(std::vector<State>& states, const State& state) {
     for (State& kept : states) {
         if (kept.context == state.context && kept.length == state.length) {
             kept.cost = std::min(kept.cost, state.cost);

@@ -1,5 +1,5 @@
-// A letters-only text read with a model with word spaces, the spaces placed where they cost
-// least: for each prefix, the cost of its cheapest reading, and of that reading followed by a
+// A letters-only text with word spaces placed where a model with word spaces finds them cheapest:
+// for each prefix, the cost of its cheapest spacing, and of that spacing followed by a
 // word space. A cut of a text may start anywhere, inside a word or after a space; a message
 // starts as a sentence does, after a mark and a space, which the model reads as two word
 // spaces.
@@ -12,13 +12,12 @@
 
 namespace breaker {
 
-class WordSpaceReading {
+class WordSpacing {
 public:
     enum class Start { Anywhere, Sentence };
 
     // letters: letters-only symbols (0 to 25); model: a model with word spaces.
-    WordSpaceReading(const LanguageModel& model, const std::vector<std::uint8_t>& letters,
-                     Start start);
+    WordSpacing(const LanguageModel& model, const std::vector<std::uint8_t>& letters, Start start);
 
     // In bits, for i = 0 to the number of letters: the first i letters read, and read with a
     // word space after them.

@@ -1,7 +1,7 @@
 // A text read as words costs least in its true order: its quarters turned join words that
 // never follow each other and start a sentence with a word that never starts one. A cut of a
 // text may start with any word.
-#include "WordPairReading.h"
+#include "WordPairSplit.h"
 #include "ModelFormat.h"
 #include "WordPairFormat.h"
 #include "WordPairModel.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using Start = breaker::WordPairReading::Start;
+using Start = breaker::WordPairSplit::Start;
 
 // "THE CAT SAT ON THE MAT." and "ON THE MAT THE DOG SAT." counted as the builder counts them.
 const std::string kPairs = "7 10\n. 2\nTHE 4\nCAT 1\nSAT 2\nON 2\nMAT 2\nDOG 1\n"
@@ -55,7 +55,7 @@ std::vector<std::uint8_t> letters(const std::string& text) {
 }
 
 double bits(const std::string& text, Start start) {
-    return breaker::WordPairReading::bits(model(), letters(text), start);
+    return breaker::WordPairSplit::bits(model(), letters(text), start);
 }
 
 struct OrderCase {
@@ -76,7 +76,7 @@ TEST_P(Order, TruthCostsLess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WordPairReading, Order,
+    WordPairSplit, Order,
     testing::Values(
         OrderCase{"QuartersTurned", "THECATSATONTHEMAT", "SATONTHEMATTHECAT", Start::Sentence},
         OrderCase{"PartsReversed", "THECATSATONTHEMAT", "THEMATSATONTHECAT", Start::Sentence},
@@ -84,16 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"CutJoinedAtItsEnds", "SATONTHEMATTHEDOG", "MATTHEDOGSATONTHE", Start::Anywhere}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(WordPairReading, OnlyAMessageStartsAsASentence) {
+TEST(WordPairSplit, OnlyAMessageStartsAsASentence) {
     EXPECT_LT(bits("SATONTHEMAT", Start::Anywhere), bits("SATONTHEMAT", Start::Sentence));
     EXPECT_LT(bits("THECATSAT", Start::Sentence), bits("THECATSAT", Start::Anywhere));
 }
 
-TEST(WordPairReading, LettersOfNoWordCostTheirPrice) {
-    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Sentence),
-                     3 * breaker::WordPairReading::kUnknownLetterBits);
-    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Anywhere),
-                     3 * breaker::WordPairReading::kUnknownLetterBits);
+TEST(WordPairSplit, LettersOfNoWordCostTheirPrice) {
+    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Sentence), 3 * breaker::WordPairSplit::kUnknownLetterBits);
+    EXPECT_DOUBLE_EQ(bits("QXZ", Start::Anywhere), 3 * breaker::WordPairSplit::kUnknownLetterBits);
     EXPECT_DOUBLE_EQ(bits("", Start::Sentence), 0.0);
     EXPECT_DOUBLE_EQ(bits("", Start::Anywhere), 0.0);
 }

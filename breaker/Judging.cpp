@@ -1,0 +1,68 @@
+#include "Judging.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace breaker {
+namespace {
+
+MessageJudge messageJudge(const BreakPlan& plan, const LanguageModel& model,
+                          const LanguageModel* spacedModel, const RotationJudge* words,
+                          const WordPairModel* wordPairs) {
+    if (plan.judgesWithSpacedModel() && spacedModel != nullptr) {
+        return {model, *spacedModel, words, MessageJudge::kSpacingCutBits,
+                plan.judgesWithWordPairs() ? wordPairs : nullptr};
+    }
+    return {model, words};
+}
+
+} // namespace
+
+Judging::Judging(const BreakPlan& plan, const LayoutScorers& scorers, const LanguageModel& model,
+                 const LanguageModel* spacedModel, const RotationJudge* words,
+                 const WordPairModel* wordPairs)
+    : plan_(plan), scorers_(scorers),
+      messages_(messageJudge(plan, model, spacedModel, words, wordPairs)) {}
+
+double Judging::seconds(std::size_t keys) const {
+    const auto begin = std::chrono::steady_clock::now();
+    judge(FoundKey{0, Key(scorers_.grilles(0).orbitCount(), 0), 0});
+    const std::chrono::duration<double> once = std::chrono::steady_clock::now() - begin;
+    return once.count() * static_cast<double>(keys);
+}
+
+JudgedKey Judging::judge(const FoundKey& key) const {
+    JudgedKey judged{key, {}, 0, 0, 0};
+    for (const KeyScorer& text : scorers_.texts(key.layout)) {
+        judged.plaintexts.push_back(text.plaintext(key.key));
+        judged.bits += messages_.bits(judged.plaintexts.back());
+        judged.wordPairBits += messages_.wordPairBits(judged.plaintexts.back());
+        judged.length += text.plainLength();
+    }
+    return judged;
+}
+
+bool Judging::holdsCrib(const FoundKey& key) const {
+    const auto& texts = scorers_.texts(key.layout);
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const KeyScorer& text) { return text.holdsCrib(key.key); });
+}
+
+std::vector<JudgedKey> Judging::judge(const std::vector<FoundKey>& keys,
+                                      SearchControl& control) const {
+    control.enter({SearchStage::Kind::Judging, 0, 0, 0, {}, plan_.direction(), {}, keys.size()});
+    std::vector<JudgedKey> result;
+    for (const auto& key : keys) {
+        if (!result.empty() && control.shouldStop()) {
+            break;
+        }
+        if (holdsCrib(key)) {
+            result.push_back(judge(key));
+        }
+        control.addDone(1);
+        control.report();
+    }
+    return result;
+}
+
+} // namespace breaker

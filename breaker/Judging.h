@@ -1,0 +1,48 @@
+// The judging of a break: each shortlisted key's decryptions judged again as messages (see
+// MessageJudge), each text as a message of its own; a key none of whose texts holds the crib
+// is left out. Letters only, judging reads with the model with word spaces and, for a single
+// text, the word pairs, where the plan asks for them and they are given.
+#pragma once
+
+#include "LayoutScorers.h"
+#include "MessageJudge.h"
+#include "SearchControl.h"
+
+#include <string>
+#include <vector>
+
+namespace breaker {
+
+// A key judged: its texts' decryptions, their cost in bits as messages and their word-pair bits
+// (see MessageJudge), and their length in all.
+struct JudgedKey {
+    FoundKey found;
+    std::vector<std::u32string> plaintexts;
+    double bits = 0;
+    double wordPairBits = 0;
+    std::size_t length = 0;
+};
+
+class Judging {
+public:
+    // model: of the plan's kind; the others may be null.
+    Judging(const BreakPlan& plan, const LayoutScorers& scorers, const LanguageModel& model,
+            const LanguageModel* spacedModel, const RotationJudge* words,
+            const WordPairModel* wordPairs);
+
+    // About how long judging this many keys takes: that of the first layout's identity key
+    // that many times.
+    double seconds(std::size_t keys) const;
+    // The keys holding the crib, judged in their order; after a stop only the first.
+    std::vector<JudgedKey> judge(const std::vector<FoundKey>& keys, SearchControl& control) const;
+    JudgedKey judge(const FoundKey& key) const;
+
+private:
+    bool holdsCrib(const FoundKey& key) const;
+
+    const BreakPlan& plan_;
+    const LayoutScorers& scorers_;
+    MessageJudge messages_;
+};
+
+} // namespace breaker
