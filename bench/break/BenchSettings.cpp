@@ -1,0 +1,97 @@
+#include "BenchSettings.h"
+
+#include <sstream>
+
+namespace bench {
+namespace {
+
+std::vector<int> parseInts(const std::string& list) {
+    std::vector<int> values;
+    std::stringstream stream(list);
+    for (std::string item; std::getline(stream, item, ',');) {
+        values.push_back(std::stoi(item));
+    }
+    return values;
+}
+
+std::vector<double> parseNumbers(const std::string& list) {
+    std::vector<double> values;
+    std::stringstream stream(list);
+    for (std::string item; std::getline(stream, item, ',');) {
+        values.push_back(std::stod(item));
+    }
+    return values;
+}
+
+std::vector<std::string> parseWords(const std::string& list) {
+    std::vector<std::string> values;
+    std::stringstream stream(list);
+    for (std::string item; std::getline(stream, item, ',');) {
+        values.push_back(item);
+    }
+    return values;
+}
+
+} // namespace
+
+const char* formName(Form form) {
+    switch (form) {
+    case Form::AsTyped:
+        return "as typed";
+    case Form::Capitals:
+        return "capitals";
+    case Form::Letters:
+        return "letters";
+    }
+    return "";
+}
+
+Settings parseArguments(int argc, char** argv) {
+    Settings settings;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--cases") {
+            settings.cases = std::stoi(value);
+        } else if (name == "--big-cases") {
+            settings.bigCases = std::stoi(value);
+        } else if (name == "--threads") {
+            settings.threads = static_cast<unsigned>(std::stoul(value));
+        } else if (name == "--time") {
+            settings.seconds = std::stod(value);
+        } else if (name == "--sides") {
+            settings.sides = parseInts(value);
+        } else if (name == "--langs") {
+            settings.languages = parseWords(value);
+        } else if (name == "--whole") {
+            settings.whole = value != "0";
+        } else if (name == "--padded") {
+            settings.padded = value != "0";
+        } else if (name == "--messages") {
+            settings.messages = value != "0";
+        } else if (name == "--candidates") {
+            settings.candidates = value != "0";
+        } else if (name == "--explain") {
+            settings.explain = value != "0";
+        } else if (name == "--auto") {
+            settings.autoLanguage = value != "0";
+        } else if (name == "--turns") {
+            settings.turns = std::stoi(value);
+        } else if (name == "--turns-from") {
+            settings.turnsFrom = std::stoi(value);
+        } else if (name == "--letters-cut-bits") {
+            settings.lettersCutBits = parseNumbers(value);
+        } else if (name == "--cut-bits") {
+            settings.cutBits = parseNumbers(value);
+        } else if (name == "--pair-weights") {
+            settings.pairWeights = parseNumbers(value);
+        } else if (name == "--forms") {
+            settings.forms = parseWords(value);
+        } else if (name == "--together") {
+            settings.together = parseInts(value);
+        }
+    }
+    return settings;
+}
+
+} // namespace bench

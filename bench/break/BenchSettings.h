@@ -1,0 +1,43 @@
+// What a BreakBench run measures, as its arguments say (see BreakBench.cpp).
+#pragma once
+
+#include "MessageJudge.h"
+#include "Ranking.h"
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Settings {
+    int cases = 40;
+    int bigCases = 6; // for sides 16 and 20
+    unsigned threads = 2;
+    double seconds = 60; // each break's time limit; 0: none, as morvalit-cli break without --time
+    std::vector<int> sides = {6, 8, 10, 12, 16, 20};
+    std::vector<std::string> languages = {"de", "en"};
+    bool explain = false;
+    bool candidates = false; // each case's candidates on standard error
+    bool padded = false;
+    bool whole = false;
+    bool messages = false;
+    bool autoLanguage = false;
+    int turns = 0;     // cases per language, side and kind judged without a search
+    int turnsFrom = 0; // the first of those cases: fitting and checking use different ones
+    std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
+    std::vector<std::string> forms = {"as typed", "capitals", "letters"}; // of --messages
+    // letters only, read with word spaces as the breaker reads them, at these prices of a cut
+    std::vector<double> lettersCutBits = {breaker::MessageJudge::kSpacingCutBits};
+    std::vector<double> pairWeights = {breaker::Ranking::kWordPairWeight};
+    std::vector<int> together; // counts of messages broken together
+};
+
+// How a message is written before encryption.
+enum class Form { AsTyped, Capitals, Letters };
+
+const char* formName(Form form);
+
+// The settings of the arguments, given as pairs of a name and a value.
+Settings parseArguments(int argc, char** argv);
+
+} // namespace bench

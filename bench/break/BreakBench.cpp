@@ -1,0 +1,98 @@
+// Measures the breaker on held-out text (the tenth of the fortunes the models never saw).
+// For each language and side it makes cases from random places of the held-out text, half
+// with word spaces and half letters only, each encrypted with its own random complete grille
+// in a random direction, breaks them with the side and direction unknown, and prints how many
+// came out right first, how many right up to a quarter turn, and the median and worst times.
+// Times are wall-clock; the CPU columns add up the time of all threads, a figure that a
+// busy machine does not inflate. Finally it prints keys scored per second on one core, scored
+// over the whole text and by the changed n-grams, and their ratio.
+//
+// With --whole 1 each text is whole words from a word start, padded to its block, as a message
+// is. With --padded 1 each text is 1 to side letters shorter than its block, the rest random
+// capitals as encrypt pads it. With --explain 1 each miss is told on standard error: whether the
+// winner was a quarter turn of the truth, or scored better than the true key (the model's fault) or
+// worse (the search's). With --candidates 1 each case's candidates are listed on standard error,
+// their figures in full, for comparing two versions of the breaker case by case.
+//
+// With --messages 1 each case is a message: whole words from a sentence start, as many as fit,
+// random capitals filling the square, in three forms in turn (as typed, capitals with word
+// spaces, letters only); the table then has a row per side and form. --forms letters (or "as
+// typed", capitals, a comma list) keeps only those forms.
+//
+//   BreakBench [--cases N] [--big-cases N] [--threads N] [--time S] [--sides 6,8,...]
+//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
+//              [--candidates 1]
+//              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
+//              [--letters-cut-bits B,...] [--pair-weights W,...]]
+//
+// Each break is given --time seconds, 60 unless told; --time 0 searches as a break given no
+// time does, until its stop rule ends it.
+//
+// With --auto 1 each case first guesses its language among the installed models (inside the
+// timing), and standard error tells how often the guess was right.
+//
+// With --turns N nothing is searched: for each language and side, N random cuts (half with word
+// spaces) and N messages of each form are judged in their eight readings by the grille (four
+// quarter turns, two directions), from other places of the held-out text than the breaking
+// cases, and the table tells how often the true reading cost least, once for each price of a
+// cut typed with capitals and small letters in --cut-bits (a comma list; the judge's own by
+// default), letters only of a cut read with word spaces in --letters-cut-bits, and for each
+// weight of the word pairs in --pair-weights. With --explain 1 each miss is told on standard
+// error: the true reading's and the cheapest reading's bits and texts.
+// For messages letters only it also tells how many had a quarter turn that is whole words too
+// (no padding, and the turn starts at a word start), and for how many of those the true
+// reading still cost least.
+// --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
+// others. This is how the judge's weights are fitted.
+// With --together 1,2,3,4 each case is that many messages of one block, letters only, written
+// with one grille and broken together; a row per side and count of messages.
+#include "BenchSettings.h"
+#include "CaseRunner.h"
+#include "CutRows.h"
+#include "HeldOutText.h"
+#include "KeyRates.h"
+#include "MessageRows.h"
+#include "ModelDirectory.h"
+#include "TogetherRows.h"
+#include "TurnRows.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    const Settings settings = parseArguments(argc, argv);
+    const auto directory = breaker::ModelDirectory::find();
+    ModelShelf shelf(directory);
+    if (settings.turns > 0) {
+        std::printf("| lang | kind | cut bits | pair weight | cases | true reading cheapest |\n"
+                    "|---|---|---|---|---|---|\n");
+        for (const auto& language : settings.languages) {
+            judgeTurns(settings, shelf, language);
+        }
+        return 0;
+    }
+    std::printf(
+        "| side | letters | lang | form | cases | right first | right up to a turn | median | "
+        "worst | median CPU | worst CPU |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const auto& language : settings.languages) {
+        const HeldOut heldOut = readHeldOut(language);
+        const Models models{language, shelf};
+        for (const int side : settings.sides) {
+            const int cases = side >= 16 ? settings.bigCases : settings.cases;
+            if (!settings.together.empty()) {
+                runTogether(settings, models, heldOut, side, cases);
+                continue;
+            }
+            if (settings.messages) {
+                runMessages(settings, models, heldOut, side, cases);
+                continue;
+            }
+            runCuts(settings, models, heldOut, side, cases);
+        }
+        if (language == settings.languages.back()) {
+            printKeyRates(*shelf.models(language, false).model, heldOut.letters, settings.sides);
+        }
+    }
+    return 0;
+}
