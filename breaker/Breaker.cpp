@@ -24,13 +24,13 @@ BreakResult Breaker::run(const BreakPlan& plan, const BreakRequest& request) {
     if (request.model == nullptr || request.model->withSpaces() != plan.withWordSpaces()) {
         throw std::logic_error("a break needs a language model of its texts' kind");
     }
+    const KeySearchSettings settings = searchSettings(request);
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const LayoutScorers scorers(plan, *request.model);
     const Judging judging(plan, scorers, *request.model, request.spacedModel, request.judge,
                           request.wordPairs);
     control.reserve(judging.seconds(Shortlist::most(request.top)));
-    const std::vector<FoundKey> found =
-        KeySearch::run(plan, scorers, searchSettings(request), control);
+    const std::vector<FoundKey> found = KeySearch::run(plan, scorers, settings, control);
     const bool searchTimedOut = control.timedOut();
     control.reserve(0);
     BreakResult result;

@@ -172,13 +172,14 @@ std::uint32_t KeyScorer::textCost(const std::vector<std::uint16_t>& order) const
     return cost.total();
 }
 
-std::vector<std::uint8_t> KeyScorer::plainSymbols(const Key& key) const {
+template <typename Text, typename Cells>
+Text KeyScorer::decrypted(const Key& key, const Cells& cells) const {
     std::vector<std::uint16_t> order;
     layout_.readingOrder(key, centreOpen_, order);
-    std::vector<std::uint8_t> text;
+    Text text;
     for (std::size_t block = 0; block < blocks_; ++block) {
         for (const std::uint16_t cell : order) {
-            text.push_back(symbols_[block * layout_.blockSize() + cell]);
+            text.push_back(cells[block * layout_.blockSize() + cell]);
         }
     }
     if (backwards_) {
@@ -187,19 +188,12 @@ std::vector<std::uint8_t> KeyScorer::plainSymbols(const Key& key) const {
     return text;
 }
 
+std::vector<std::uint8_t> KeyScorer::plainSymbols(const Key& key) const {
+    return decrypted<std::vector<std::uint8_t>>(key, symbols_);
+}
+
 std::u32string KeyScorer::plaintext(const Key& key) const {
-    std::vector<std::uint16_t> order;
-    layout_.readingOrder(key, centreOpen_, order);
-    std::u32string text;
-    for (std::size_t block = 0; block < blocks_; ++block) {
-        for (const std::uint16_t cell : order) {
-            text.push_back(cells_[block * layout_.blockSize() + cell]);
-        }
-    }
-    if (backwards_) {
-        std::reverse(text.begin(), text.end());
-    }
-    return text;
+    return decrypted<std::u32string>(key, cells_);
 }
 
 bool KeyScorer::holdsCrib(const Key& key) const {

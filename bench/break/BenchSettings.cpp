@@ -5,31 +5,26 @@
 namespace bench {
 namespace {
 
-std::vector<int> parseInts(const std::string& list) {
-    std::vector<int> values;
+// The items of a comma list, each as read.
+template <typename Read> auto parseList(const std::string& list, Read read) {
+    std::vector<decltype(read(list))> values;
     std::stringstream stream(list);
     for (std::string item; std::getline(stream, item, ',');) {
-        values.push_back(std::stoi(item));
+        values.push_back(read(item));
     }
     return values;
+}
+
+std::vector<int> parseInts(const std::string& list) {
+    return parseList(list, [](const std::string& item) { return std::stoi(item); });
 }
 
 std::vector<double> parseNumbers(const std::string& list) {
-    std::vector<double> values;
-    std::stringstream stream(list);
-    for (std::string item; std::getline(stream, item, ',');) {
-        values.push_back(std::stod(item));
-    }
-    return values;
+    return parseList(list, [](const std::string& item) { return std::stod(item); });
 }
 
 std::vector<std::string> parseWords(const std::string& list) {
-    std::vector<std::string> values;
-    std::stringstream stream(list);
-    for (std::string item; std::getline(stream, item, ',');) {
-        values.push_back(item);
-    }
-    return values;
+    return parseList(list, [](const std::string& item) { return item; });
 }
 
 } // namespace
