@@ -1,4 +1,4 @@
-// Reading letters with word spaces: the cheapest reading of each prefix must be the cheapest of
+// Spacing letters with word spaces: the cheapest spacing of each prefix must be the cheapest of
 // every way to place word spaces between its letters, scored by the model as one text, after
 // the sentence start's two word spaces or from nothing.
 #include "WordSpacing.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-struct ReadingRow {
+struct SpacingRow {
     const char* name;
     const char* language;
     const char* letters;
@@ -21,13 +21,13 @@ struct ReadingRow {
 };
 
 // Tests are listed and reported by the row's name.
-void PrintTo(const ReadingRow& row, std::ostream* out) {
+void PrintTo(const SpacingRow& row, std::ostream* out) {
     *out << row.name;
 }
 
 using Start = breaker::WordSpacing::Start;
 
-const ReadingRow kReadings[] = {
+const SpacingRow kSpacings[] = {
     {"SentenceGerman", "de", "KOMMUNDBRING", Start::Sentence},
     {"AnywhereGerman", "de", "NGVELMONACH", Start::Anywhere},
     {"SentenceEnglish", "en", "ITWASADARKN", Start::Sentence},
@@ -58,10 +58,10 @@ double spacedCost(const breaker::LanguageModel& model, const std::vector<std::ui
            langmodel::kCostScale;
 }
 
-class Reading : public testing::TestWithParam<ReadingRow> {};
+class Spacing : public testing::TestWithParam<SpacingRow> {};
 
-TEST_P(Reading, EachPrefixCostsItsCheapestPlacingOfSpaces) {
-    const ReadingRow& row = GetParam();
+TEST_P(Spacing, EachPrefixCostsItsCheapestPlacingOfSpaces) {
+    const SpacingRow& row = GetParam();
     const auto& model = breaker_test::model(row.language, true);
     const auto letters = langmodel::TextNormaliser::lettersOnly(row.letters);
     const breaker::WordSpacing reading(model, letters, row.start);
@@ -86,7 +86,7 @@ TEST_P(Reading, EachPrefixCostsItsCheapestPlacingOfSpaces) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, Reading, testing::ValuesIn(kReadings),
+INSTANTIATE_TEST_SUITE_P(Spacings, Spacing, testing::ValuesIn(kSpacings),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
 } // namespace
