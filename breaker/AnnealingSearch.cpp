@@ -169,9 +169,11 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
     RestartLedger ledger(shapes, settings.agreeing, patience, settings.untilSeenTwice, maxRestarts);
     std::atomic<std::uint64_t> next{0};
     control.runWorkers(threads, [&](unsigned) {
-        while (!ledger.decided() && !control.shouldStop()) {
+        while (!ledger.decided()) {
             const std::uint64_t number = next.fetch_add(1);
-            if (number >= maxRestarts) {
+            // The first restart runs however little time is left, so that a search stopped at
+            // once still has a best key to show.
+            if (number >= maxRestarts || (number > 0 && control.shouldStop())) {
                 break;
             }
             const std::size_t which = number % scorers.size();

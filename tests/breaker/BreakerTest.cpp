@@ -226,16 +226,20 @@ TEST(Breaker, StopsOnInterruptWithTheBestSoFar) {
     EXPECT_FALSE(result.candidates.empty());
 }
 
-TEST(Breaker, StopsAtTheTimeLimit) {
+// A limit shorter than the time the search takes to set up still leaves a best key to show.
+TEST(Breaker, StopsAtTheTimeLimitWithItsBestSoFar) {
     const std::u32string plaintext(400, U'E');
-    auto breakRequest =
-        request(breaker_test::encryptWithKey(std::string(100, '1'), true, plaintext), "de");
-    breakRequest.options.sides = {20};
-    breakRequest.request.timeLimitSeconds = 0.05;
-    const auto result = breakRequest.run();
-    EXPECT_TRUE(result.timedOut);
-    EXPECT_FALSE(result.interrupted);
-    EXPECT_FALSE(result.candidates.empty());
+    for (const double seconds : {0.05, 1e-9}) {
+        SCOPED_TRACE(seconds);
+        auto breakRequest =
+            request(breaker_test::encryptWithKey(std::string(100, '1'), true, plaintext), "de");
+        breakRequest.options.sides = {20};
+        breakRequest.request.timeLimitSeconds = seconds;
+        const auto result = breakRequest.run();
+        EXPECT_TRUE(result.timedOut);
+        EXPECT_FALSE(result.interrupted);
+        EXPECT_FALSE(result.candidates.empty());
+    }
 }
 
 // One line per candidate, so that two lists compare and print as a whole.
