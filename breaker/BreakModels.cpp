@@ -54,6 +54,9 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
     try {
         return read(directory, language, withSpaces, stop);
     } catch (const BreakError& error) {
+        if (error.kind() != BreakError::Kind::Other) {
+            throw;
+        }
         throw BreakError(error.what(), BreakError::Kind::ModelUnusable);
     }
 }
@@ -62,10 +65,13 @@ BreakModels BreakModels::read(const std::filesystem::path& directory, const std:
                               bool withSpaces, const std::atomic<bool>* stop) {
     BreakModels models;
     models.language = language;
-    models.model = std::make_unique<LanguageModel>(
-        ModelDirectory::model(directory, language, withSpaces), withSpaces);
-    // Letters only, the model with word spaces reads the finalists when it is installed.
+    const auto file = ModelDirectory::model(directory, language, withSpaces);
     std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
+        throw ModelDirectory::missing(file);
+    }
+    models.model = std::make_unique<LanguageModel>(file, withSpaces);
+    // Letters only, the model with word spaces reads the finalists when it is installed.
     const auto spaced = ModelDirectory::model(directory, language, true);
     if (!withSpaces && std::filesystem::exists(spaced, error)) {
         models.spacedModel = std::make_unique<LanguageModel>(spaced, true);

@@ -237,9 +237,8 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
         breaker::BreakModels::load("/nonexistent", "en", false);
         FAIL() << "accepted a missing folder";
     } catch (const breaker::BreakError& error) {
-        EXPECT_STREQ(error.what(), "cannot open the language model /nonexistent/en-letters.lm: "
-                                   "No such file or directory");
-        EXPECT_EQ(error.kind(), breaker::BreakError::Kind::ModelUnusable);
+        EXPECT_STREQ(error.what(), "the language model /nonexistent/en-letters.lm is missing");
+        EXPECT_EQ(error.kind(), breaker::BreakError::Kind::ModelMissing);
     }
 }
 
