@@ -23,7 +23,8 @@ public:
     // language's word list when one is installed. Throws BreakError, one line naming the file, when
     // the language is unknown, of kind ModelMissing or ModelNotBuilt when the model is not there
     // (see ModelDirectory::missing), or ModelUnusable when a file is unreadable or damaged.
-    // stop (Ctrl+C, say) may end reading the word list early (see RotationJudge).
+    // stop (Ctrl+C, say) ends the load early, between the files and while reading the word list
+    // (see RotationJudge): what was not read stays empty.
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces, const std::atomic<bool>* stop = nullptr);
     // The models for a ciphertext, of the kind its cells show, the language kAuto or a code.

@@ -249,6 +249,18 @@ TEST(BreakModels, OnlyGermanAndEnglishBringAWordList) {
     EXPECT_EQ(breaker::BreakModels::load(MORVALIT_MODEL_DIR, "es", true).judge, nullptr);
 }
 
+// A stop raised before the load (a cancel, Ctrl+C) reads the model asked for and nothing after
+// it: the spaced model, the word pairs and the word list are left.
+TEST(BreakModels, AStopEndsTheLoadAfterTheFirstFile) {
+    const std::atomic<bool> stop{true};
+    const breaker::BreakModels models =
+        breaker::BreakModels::load(MORVALIT_MODEL_DIR, "de", false, &stop);
+    EXPECT_NE(models.model, nullptr);
+    EXPECT_EQ(models.spacedModel, nullptr);
+    EXPECT_EQ(models.wordPairs, nullptr);
+    EXPECT_EQ(models.judge, nullptr);
+}
+
 TEST(BreakModels, AutoLooksPastPaddingOfOneLetter) {
     // English has the more X: counted, the padding would outweigh the German letters
     const std::u32string padded =
