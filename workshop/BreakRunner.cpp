@@ -100,8 +100,12 @@ BreakRunner::BreakRunner(std::shared_ptr<ModelCache> cache, QObject* parent)
 
 BreakRunner::~BreakRunner() {
     flags_->interrupt.store(true);
-    const std::lock_guard<std::mutex> lock(mailbox_->mutex);
-    mailbox_->runner = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(mailbox_->mutex);
+        mailbox_->runner = nullptr;
+    }
+    // Freeing a word list takes tens of milliseconds: not in the GUI thread.
+    std::thread([cache = std::move(cache_)]() mutable { cache.reset(); }).detach();
 }
 
 bool BreakRunner::start(const BreakOrder& order) {

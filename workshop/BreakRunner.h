@@ -4,7 +4,8 @@
 // model load early; the result then holds the best candidates so far. A cancel while the models
 // are still loading ends the run at once, without candidates. The GUI thread never waits for a
 // worker: workers own what they use, and one that outlives the runner ends on its own, its
-// results dropped. Models are kept for the last two kinds asked for (see ModelCache).
+// results dropped. Models are kept for the last two kinds asked for (see ModelCache), and freed
+// on a thread of their own when the runner goes.
 
 #include "BreakError.h"
 #include "Breaker.h"
