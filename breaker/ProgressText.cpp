@@ -36,7 +36,7 @@ std::string ProgressText::done(const Progress& progress) {
 }
 
 std::optional<double> ProgressText::fraction(const Progress& progress) {
-    if (progress.stage.total == 0) {
+    if (progress.stage.total == 0 || progress.stage.kind == SearchStage::Kind::Annealing) {
         return std::nullopt;
     }
     return std::min(1.0,

@@ -21,7 +21,8 @@ public:
     static std::string sides(const SearchStage& stage);
     // The stage's work done of its total: "1024/4096".
     static std::string done(const Progress& progress);
-    // The share of the stage done, 0 to 1; empty while its total is unknown.
+    // The share of the stage done, 0 to 1; empty while its total is unknown or only a bound (the
+    // restarts of annealing, which may end early).
     static std::optional<double> fraction(const Progress& progress);
 };
 

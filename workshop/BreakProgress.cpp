@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace workshop {
@@ -14,6 +15,9 @@ namespace {
 
 constexpr double kRedrawSeconds = 0.1;
 constexpr int kBarSteps = 1000;
+// The status holds this many lines from the start of a search, and never fewer until its end,
+// so that the layout below does not jump as the text changes.
+constexpr int kReservedLines = 3;
 
 QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -27,10 +31,12 @@ QString fromUcs4(const std::u32string& text) {
 
 BreakProgress::BreakProgress(QProgressBar* bar, QLabel* status, QObject* parent)
     : QObject(parent), bar_(bar), status_(status) {
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     end(false);
 }
 
 void BreakProgress::begin() {
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * kReservedLines);
     bar_->setRange(0, 0);
     bar_->setValue(0);
     drawn_ = false;
@@ -40,6 +46,7 @@ void BreakProgress::begin() {
 }
 
 void BreakProgress::end(bool completed) {
+    status_->setMinimumHeight(0);
     bar_->setRange(0, 1);
     bar_->setValue(completed ? 1 : 0);
 }
@@ -61,7 +68,15 @@ void BreakProgress::show(const breaker::Progress& progress) {
         return;
     }
     // The accessible name stays the last announcement: setText is not heard.
+    setStatus(text);
+}
+
+void BreakProgress::setStatus(const QString& text) {
     status_->setText(text);
+    if (status_->minimumHeight() > 0) {
+        status_->setMinimumHeight(
+            std::max(status_->minimumHeight(), status_->heightForWidth(status_->width())));
+    }
 }
 
 void BreakProgress::showFraction(const breaker::Progress& progress) {
@@ -75,7 +90,7 @@ void BreakProgress::showFraction(const breaker::Progress& progress) {
 }
 
 void BreakProgress::announce(const QString& text) {
-    status_->setText(text);
+    setStatus(text);
     status_->setAccessibleName(text);
     QAccessibleEvent event(status_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

@@ -2,9 +2,9 @@
 // The progress of a break under "Knacken", as the command line's progress line shows it: the
 // bar (busy until the stage under way has a known total, then how far it has got) and the
 // status line (time, keys tried, the stage and, once there is one, the best text so far with
-// its figure, on one line), redrawn at most ten times a second. Screen readers hear what
-// announce() says, and during a search the status only when the best text has changed, at most
-// once in kAnnounceSeconds.
+// its figure, on one line), redrawn at most ten times a second, in a space that does not
+// shrink until the search ends. Screen readers hear what announce() says, and during a search
+// the status only when the best text has changed, at most once in kAnnounceSeconds.
 
 #include "SearchControl.h"
 
@@ -40,6 +40,8 @@ private:
     QString statusText(const breaker::Progress& progress) const;
     QString stageText(const breaker::Progress& progress) const;
     void showFraction(const breaker::Progress& progress);
+    // Sets the text; during a search the status grows to hold it but does not shrink.
+    void setStatus(const QString& text);
 
     QProgressBar* bar_;
     QLabel* status_;

@@ -57,11 +57,15 @@ TEST(ProgressText, StageFigures) {
     EXPECT_EQ(ProgressText::layouts(progress.stage), "3-5/20");
     EXPECT_EQ(ProgressText::sides(progress.stage), "9,10");
     EXPECT_EQ(ProgressText::done(progress), "100/400");
-    EXPECT_EQ(ProgressText::fraction(progress), 0.25);
+    EXPECT_EQ(ProgressText::fraction(progress), std::nullopt); // annealing may end early
 
+    progress.stage.kind = SearchStage::Kind::Exhaustive;
     progress.stage.lastLayout = 3;
+    progress.stage.sides = {9};
     EXPECT_EQ(ProgressText::layouts(progress.stage), "3/20");
-    progress.done = 500; // annealing may end before its most restarts, never after
+    EXPECT_EQ(ProgressText::sides(progress.stage), "9");
+    EXPECT_EQ(ProgressText::fraction(progress), 0.25);
+    progress.done = 500;
     EXPECT_EQ(ProgressText::fraction(progress), 1.0);
     progress.stage.total = 0;
     EXPECT_EQ(ProgressText::fraction(progress), std::nullopt);

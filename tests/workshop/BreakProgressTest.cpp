@@ -95,6 +95,7 @@ class BreakProgressTest : public QObject {
 
 private slots:
     void statusAndBarFollowTheSearch();
+    void theStatusDoesNotShrinkDuringASearch();
     void screenReadersHearTheBestTextWhenItChanges();
     void aRealBreakIsHeardRarelyAndCounted();
 };
@@ -123,6 +124,23 @@ void BreakProgressTest::statusAndBarFollowTheSearch() {
     shown.progress.end(true);
     QVERIFY(shown.bar->maximum() > 0);
     QCOMPARE(shown.bar->value(), shown.bar->maximum());
+}
+
+// The status keeps the room it had during a search, so that the candidates below stay put
+// while the text changes length; the room is given back when the search ends.
+void BreakProgressTest::theStatusDoesNotShrinkDuringASearch() {
+    Shown shown;
+    shown.status->setWordWrap(true);
+    shown.status->resize(300, shown.status->height());
+    const int reserved = shown.status->minimumHeight();
+    QVERIFY(reserved >= 3 * shown.status->fontMetrics().lineSpacing());
+    shown.progress.show(withBest(exhaustive(1.0, 1, 2), std::u32string(80, U'W')));
+    const int grown = shown.status->minimumHeight();
+    QVERIFY(grown > reserved);
+    shown.progress.show(withBest(exhaustive(2.0, 2, 2), U"KURZ"));
+    QCOMPARE(shown.status->minimumHeight(), grown);
+    shown.progress.end(true);
+    QCOMPARE(shown.status->minimumHeight(), 0);
 }
 
 // The search reports 50 times a second for 20 seconds.
