@@ -6,6 +6,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace workshop {
@@ -104,8 +105,13 @@ BreakRunner::~BreakRunner() {
         const std::lock_guard<std::mutex> lock(mailbox_->mutex);
         mailbox_->runner = nullptr;
     }
-    // Freeing a word list takes tens of milliseconds: not in the GUI thread.
-    std::thread([cache = std::move(cache_)]() mutable { cache.reset(); }).detach();
+    // Freeing a word list takes tens of milliseconds: not in the GUI thread, unless no thread
+    // can be started.
+    try {
+        std::thread([cache = std::move(cache_)]() mutable { cache.reset(); }).detach();
+    } catch (const std::system_error&) {
+        // the cache went with the closure that no thread took
+    }
 }
 
 bool BreakRunner::start(const BreakOrder& order) {
