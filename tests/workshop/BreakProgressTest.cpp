@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -96,6 +97,7 @@ class BreakProgressTest : public QObject {
 private slots:
     void statusAndBarFollowTheSearch();
     void theStatusDoesNotShrinkDuringASearch();
+    void theStatusIsEnglishInAnEnglishWorkshop();
     void screenReadersHearTheBestTextWhenItChanges();
     void aRealBreakIsHeardRarelyAndCounted();
 };
@@ -141,6 +143,31 @@ void BreakProgressTest::theStatusDoesNotShrinkDuringASearch() {
     QCOMPARE(shown.status->minimumHeight(), grown);
     shown.progress.end(true);
     QCOMPARE(shown.status->minimumHeight(), 0);
+}
+
+void BreakProgressTest::theStatusIsEnglishInAnEnglishWorkshop() {
+    QTranslator english;
+    QVERIFY(english.load(QLocale(QLocale::English), QStringLiteral("morvalit_werkstatt"),
+                         QStringLiteral("_"), QStringLiteral(":/workshop/translations")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    Shown shown;
+    breaker::Progress progress = withBest(exhaustive(1.5, 1024, 4096), U"TEXT");
+    progress.stage.centreOpen = false;
+    shown.progress.show(progress);
+    breaker::Progress annealing = exhaustive(2.5, 2048, 4096);
+    annealing.stage.kind = breaker::SearchStage::Kind::Annealing;
+    annealing.stage.lastLayout = 2;
+    annealing.stage.sides = {9, 10};
+    annealing.stage.direction = cipher::Direction::Counterclockwise;
+    shown.progress.show(annealing);
+    const QString annealed = shown.status->text();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(shown.status->accessibleName(),
+             QStringLiteral("1.5 s, 1024 keys tried, layout 1/2, side 6, clockwise, centre closed: "
+                            "keys 1024/4096; best so far (4.250 bits per character): TEXT"));
+    QCOMPARE(annealed,
+             QStringLiteral("2.5 s, 2048 keys tried, layouts 1-2/2, sides 9,10, "
+                            "counter-clockwise, simulated annealing: restarts 2048/4096"));
 }
 
 // The search reports 50 times a second for 20 seconds.
