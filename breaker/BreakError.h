@@ -18,7 +18,9 @@ public:
         NoSideFits,      // no grille side fits a ciphertext's length
         SideDoesNotFit,  // the sides given do not fit a ciphertext's length
         CribCannotStand, // no ciphertext holds every letter of the crib
-        ModelUnusable,   // a language model or word list is missing, damaged or unreadable
+        ModelUnusable,   // a language model or word list is damaged or unreadable
+        ModelMissing,    // a language model is not installed
+        ModelNotBuilt,   // in a build tree: a language model is not built yet
     };
 
     explicit BreakError(const std::string& message, Kind kind = Kind::Other, std::size_t length = 0)

@@ -51,6 +51,9 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
     try {
         return read(directory, language, withSpaces, stop);
     } catch (const BreakError& error) {
+        if (error.kind() != BreakError::Kind::Other) {
+            throw;
+        }
         throw BreakError(error.what(), BreakError::Kind::ModelUnusable);
     }
 }
@@ -59,22 +62,26 @@ BreakModels BreakModels::read(const std::filesystem::path& directory, const std:
                               bool withSpaces, const std::atomic<bool>* stop) {
     BreakModels models;
     models.language = language;
-    models.model = std::make_unique<LanguageModel>(
-        ModelDirectory::model(directory, language, withSpaces), withSpaces);
-    // Letters only, the model with word spaces reads the finalists when it is installed.
+    const auto file = ModelDirectory::model(directory, language, withSpaces);
     std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) {
+        throw ModelDirectory::missing(file);
+    }
+    const auto stopped = [stop] { return stop != nullptr && stop->load(); };
+    models.model = std::make_unique<LanguageModel>(file, withSpaces);
+    // Letters only, the model with word spaces reads the finalists when it is installed.
     const auto spaced = ModelDirectory::model(directory, language, true);
-    if (!withSpaces && std::filesystem::exists(spaced, error)) {
+    if (!withSpaces && !stopped() && std::filesystem::exists(spaced, error)) {
         models.spacedModel = std::make_unique<LanguageModel>(spaced, true);
         const auto pairs = ModelDirectory::wordPairs(directory, language);
-        if (std::filesystem::exists(pairs, error)) {
+        if (!stopped() && std::filesystem::exists(pairs, error)) {
             models.wordPairs = std::make_unique<WordPairModel>(pairs);
         }
     }
     // The word lists are recommended, not required: without one the turns are told apart by
     // the model alone. One that is installed but cannot be read is an error.
     const auto words = RotationJudge::wordListFor(language);
-    if (words && std::filesystem::exists(*words, error)) {
+    if (words && !stopped() && std::filesystem::exists(*words, error)) {
         models.judge = loadJudge(*words, stop);
     }
     return models;

@@ -21,9 +21,10 @@ public:
     // The model of the language (a code of ModelDirectory::kLanguages) and kind from the folder
     // (letters only, also the one with word spaces when it is there), and the judge from the
     // language's word list when one is installed. Throws BreakError, one line naming the file, when
-    // the language is unknown, or of kind ModelUnusable when the model is missing or a file is
-    // unreadable or damaged.
-    // stop (Ctrl+C, say) may end reading the word list early (see RotationJudge).
+    // the language is unknown, of kind ModelMissing or ModelNotBuilt when the model is not there
+    // (see ModelDirectory::missing), or ModelUnusable when a file is unreadable or damaged.
+    // stop (Ctrl+C, say) ends the load early, between the files and while reading the word list
+    // (see RotationJudge): what was not read stays empty.
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces, const std::atomic<bool>* stop = nullptr);
     // The same with the language kAuto or a code, kAuto guessed from the texts' letters.

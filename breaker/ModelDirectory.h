@@ -1,7 +1,10 @@
 // Finds the language models: the folder named by the environment variable MORVALIT_MODEL_DIR
 // when it is set, else share/morvalit beside the program's bin folder, in the installed layout
-// and in the build tree alike.
+// and in the build tree alike. A model that is not there is missing, or in a build tree not
+// built yet.
 #pragma once
+
+#include "BreakError.h"
 
 #include <array>
 #include <filesystem>
@@ -25,8 +28,14 @@ public:
     static std::vector<std::string> installed(const std::filesystem::path& directory,
                                               bool withSpaces);
 
-    // The folder of the models; throws BreakError when none is set and none is found.
+    // The folder of the models; throws BreakError of kind ModelMissing or ModelNotBuilt when
+    // none is set and none is found.
     static std::filesystem::path find();
+    // The folder of the models of the program at that path, found as find() does.
+    static std::filesystem::path findBeside(const std::filesystem::path& program);
+    // The fault of a model file that is not in its folder: ModelNotBuilt when the folder is a
+    // build tree's share/morvalit, else ModelMissing.
+    static BreakError missing(const std::filesystem::path& file);
     static std::filesystem::path model(const std::filesystem::path& directory,
                                        const std::string& language, bool withSpaces);
     static std::filesystem::path wordPairs(const std::filesystem::path& directory,

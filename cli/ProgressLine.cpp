@@ -1,5 +1,6 @@
 #include "ProgressLine.h"
 
+#include "ProgressText.h"
 #include "Utf8.h"
 
 #include <cstdio>
@@ -22,34 +23,27 @@ std::size_t terminalWidth() {
     return kDefaultWidth;
 }
 
-std::string sidesText(const std::vector<int>& sides) {
-    std::string text = sides.size() == 1 ? "side " : "sides ";
-    for (std::size_t i = 0; i < sides.size(); ++i) {
-        text += (i == 0 ? "" : ",") + std::to_string(sides[i]);
-    }
-    return text;
-}
-
 } // namespace
 
 std::string ProgressLine::stageText(const breaker::Progress& progress) {
+    using breaker::ProgressText;
     const breaker::SearchStage& stage = progress.stage;
     const std::string direction = !stage.direction                                   ? ""
                                   : *stage.direction == cipher::Direction::Clockwise ? " cw"
                                                                                      : " ccw";
     const std::string centre =
         stage.centreOpen ? (*stage.centreOpen ? " centre open" : " centre closed") : "";
-    const std::string done = std::to_string(progress.done) + "/" + std::to_string(stage.total);
+    const std::string sides =
+        (stage.sides.size() == 1 ? " side " : " sides ") + ProgressText::sides(stage);
     switch (stage.kind) {
     case breaker::SearchStage::Kind::Exhaustive:
-        return "layout " + std::to_string(stage.firstLayout) + "/" + std::to_string(stage.layouts) +
-               " " + sidesText(stage.sides) + direction + centre + ", keys " + done;
+        return "layout " + ProgressText::layouts(stage) + sides + direction + centre + ", keys " +
+               ProgressText::done(progress);
     case breaker::SearchStage::Kind::Annealing:
-        return "layouts " + std::to_string(stage.firstLayout) + "-" +
-               std::to_string(stage.lastLayout) + "/" + std::to_string(stage.layouts) + " " +
-               sidesText(stage.sides) + direction + " annealed, restarts " + done;
+        return "layouts " + ProgressText::layouts(stage) + sides + direction +
+               " annealed, restarts " + ProgressText::done(progress);
     case breaker::SearchStage::Kind::Judging:
-        return "judging keys " + done;
+        return "judging keys " + ProgressText::done(progress);
     }
     return {};
 }
@@ -72,18 +66,12 @@ void ProgressLine::update(const breaker::Progress& progress) {
         std::snprintf(best, sizeof best, "best %.3f: ", progress.bitsPerCharacter);
         prefix += best;
     }
-    std::u32string text = progress.bestPlaintext;
-    for (auto& c : text) {
-        if (c < U' ') {
-            c = U' ';
-        }
-    }
     const std::size_t room = terminalWidth() - 1;
+    std::u32string text;
     if (prefix.size() >= room) {
         prefix.resize(room);
-        text.clear();
-    } else if (text.size() > room - prefix.size()) {
-        text.resize(room - prefix.size());
+    } else {
+        text = breaker::ProgressText::bestLine(progress, room - prefix.size());
     }
     err_ << "\r\x1b[K" << prefix << cipher::encodeUtf8(text) << std::flush;
     shown_ = true;

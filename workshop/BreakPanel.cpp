@@ -4,7 +4,6 @@
 #include "ModelDirectory.h"
 #include "PrintedCiphertext.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -71,9 +70,6 @@ QString writtenText(const breaker::Candidate& candidate) {
     return fromUcs4(written);
 }
 
-// The best text so far is shown at most this long.
-constexpr qsizetype shownLength = 80;
-
 } // namespace
 
 BreakPanel::BreakPanel(QWidget* parent) : QWidget(parent) {
@@ -98,6 +94,7 @@ void BreakPanel::build() {
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    shown_ = new BreakProgress(progress_, status_, this);
     list_ = new QListWidget(this);
     list_->setAccessibleName(tr("Kandidaten"));
     list_->setWordWrap(true);
@@ -219,29 +216,24 @@ void BreakPanel::cancel() {
 void BreakPanel::setRunning(bool running) {
     break_->setEnabled(!running);
     cancel_->setEnabled(running);
-    // Running, the bar is busy; after a search it is full, before one or after a fault empty.
-    progress_->setRange(0, running ? 0 : 1);
-    progress_->setValue(0);
+    if (running) {
+        shown_->begin();
+    } else {
+        shown_->end(false);
+    }
 }
 
 void BreakPanel::announce(const QString& text) {
-    status_->setText(text);
-    status_->setAccessibleName(text);
-    QAccessibleEvent event(status_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    shown_->announce(text);
 }
 
 void BreakPanel::showProgress(const breaker::Progress& progress) {
-    announce(tr("%1 s, %2 Schlüssel probiert; bisher am besten (%3 Bit je Zeichen): %4")
-                 .arg(progress.seconds, 0, 'f', 1)
-                 .arg(progress.keysTried)
-                 .arg(progress.bitsPerCharacter, 0, 'f', 3)
-                 .arg(fromUcs4(progress.bestPlaintext).left(shownLength)));
+    shown_->show(progress);
 }
 
 void BreakPanel::showResult(const breaker::BreakResult& result) {
     setRunning(false);
-    progress_->setValue(result.interrupted ? 0 : 1);
+    shown_->end(!result.interrupted);
     candidates_ = result.candidates;
     for (const breaker::Candidate& candidate : candidates_) {
         QStringList plaintexts;

@@ -5,6 +5,7 @@
 // best text so far, also announced to screen readers) and the candidates. Choosing a candidate
 // emits candidateChosen with its grille, direction and plaintext as it was encrypted.
 
+#include "BreakProgress.h"
 #include "BreakRunner.h"
 #include "Grille.h"
 
@@ -84,6 +85,7 @@ private:
     QPushButton* cancel_;
     QProgressBar* progress_;
     QLabel* status_;
+    BreakProgress* shown_; // the bar and the status
     QListWidget* list_;
 };
 

@@ -1,12 +1,13 @@
 #include "BreakRunner.h"
 
 #include "BreakError.h"
-#include "ModelDirectory.h"
 
 #include <QMetaObject>
 
-#include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 namespace workshop {
 
@@ -26,8 +27,7 @@ breaker::BreakPlan planFor(const BreakOrder& order) {
 breaker::BreakRequest requestFor(const BreakOrder& order) {
     breaker::BreakRequest request;
     request.top = order.top;
-    // One core stays with the window.
-    request.threads = std::max(1U, std::thread::hardware_concurrency() - 1);
+    request.threads = BreakRunner::searchThreads(std::thread::hardware_concurrency());
     return request;
 }
 
@@ -50,8 +50,16 @@ QString BreakRunner::describe(const breaker::BreakError& error) {
         return tr("Das bekannte Wort kann nicht im Geheimtext stehen: Ihm fehlen Buchstaben des "
                   "Wortes.");
     case breaker::BreakError::Kind::ModelUnusable:
-        return tr("Die Sprachdaten fehlen oder sind beschädigt (%1). Eine neue Installation von "
-                  "Morvalit stellt sie wieder her.")
+        return tr("Die Sprachdaten sind beschädigt oder nicht lesbar (%1). Eine neue Installation "
+                  "von Morvalit stellt sie wieder her.")
+            .arg(QString::fromStdString(error.what()));
+    case breaker::BreakError::Kind::ModelMissing:
+        return tr("Die Sprachdaten fehlen (%1). Eine neue Installation von Morvalit stellt sie "
+                  "wieder her.")
+            .arg(QString::fromStdString(error.what()));
+    case breaker::BreakError::Kind::ModelNotBuilt:
+        return tr("Die Sprachdaten werden noch gebaut (%1). In ein paar Minuten sind sie fertig; "
+                  "dann bitte noch einmal „Knacken“.")
             .arg(QString::fromStdString(error.what()));
     case breaker::BreakError::Kind::Other:
         break;
@@ -59,15 +67,57 @@ QString BreakRunner::describe(const breaker::BreakError& error) {
     return QString::fromStdString(error.what());
 }
 
-BreakRunner::BreakRunner(QObject* parent) : QObject(parent) {}
+// The way from the workers to the runner, closed when the runner goes.
+struct BreakRunner::Mailbox {
+    std::mutex mutex;
+    BreakRunner* runner = nullptr;
+
+    // Calls deliver in the GUI thread, unless the runner is gone or the run has been abandoned
+    // by then; last ends the run.
+    template <typename Deliver> void post(unsigned generation, bool last, Deliver deliver) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (runner == nullptr) {
+            return;
+        }
+        // Runs only while the runner lives: a QObject drops the calls posted to it when it goes.
+        QMetaObject::invokeMethod(
+            runner,
+            [to = runner, generation, last, deliver] {
+                if (generation != to->generation_) {
+                    return;
+                }
+                if (last) {
+                    to->running_ = false;
+                }
+                deliver(*to);
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+unsigned BreakRunner::searchThreads(unsigned cores) {
+    return cores > 1 ? cores - 1 : 1;
+}
+
+BreakRunner::BreakRunner(QObject* parent) : BreakRunner(std::make_shared<ModelCache>(), parent) {}
+
+BreakRunner::BreakRunner(std::shared_ptr<ModelCache> cache, QObject* parent)
+    : QObject(parent), cache_(std::move(cache)), mailbox_(std::make_shared<Mailbox>()) {
+    mailbox_->runner = this;
+}
 
 BreakRunner::~BreakRunner() {
     flags_->interrupt.store(true);
-    if (worker_.joinable()) {
-        worker_.join();
+    {
+        const std::lock_guard<std::mutex> lock(mailbox_->mutex);
+        mailbox_->runner = nullptr;
     }
-    for (std::thread& worker : abandoned_) {
-        worker.join();
+    // Freeing a word list takes tens of milliseconds: not in the GUI thread, unless no thread
+    // can be started.
+    try {
+        std::thread([cache = std::move(cache_)]() mutable { cache.reset(); }).detach();
+    } catch (const std::system_error&) {
+        // the cache went with the closure that no thread took
     }
 }
 
@@ -75,19 +125,9 @@ bool BreakRunner::start(const BreakOrder& order) {
     if (running_) {
         return false;
     }
-    if (worker_.joinable()) {
-        // A worker whose run delivered is ending; one abandoned while loading may still load.
-        if (flags_->searching.load()) {
-            worker_.join();
-        } else {
-            abandoned_.push_back(std::move(worker_));
-        }
-    }
     flags_ = std::make_shared<RunFlags>();
     running_ = true;
-    worker_ = std::thread([this, order, generation = ++generation_, flags = flags_] {
-        search(order, generation, flags);
-    });
+    std::thread(search, order, ++generation_, flags_, cache_, mailbox_).detach();
     return true;
 }
 
@@ -102,58 +142,43 @@ void BreakRunner::cancel() {
     }
 }
 
-const breaker::BreakModels& BreakRunner::modelsFor(const std::string& language, bool withSpaces) {
-    const std::lock_guard<std::mutex> lock(modelsMutex_);
-    const std::string name = language + (withSpaces ? "-spaces" : "-letters");
-    const auto found = models_.find(name);
-    if (found != models_.end()) {
-        return found->second;
-    }
-    return models_
-        .emplace(name,
-                 breaker::BreakModels::load(breaker::ModelDirectory::find(), language, withSpaces))
-        .first->second;
-}
-
-template <typename Deliver>
-void BreakRunner::deliver(unsigned generation, bool last, Deliver deliver) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, last, deliver] {
-            if (generation != generation_) {
-                return;
-            }
-            if (last) {
-                running_ = false;
-            }
-            deliver();
-        },
-        Qt::QueuedConnection);
-}
-
 void BreakRunner::search(const BreakOrder& order, unsigned generation,
-                         std::shared_ptr<RunFlags> flags) {
+                         const std::shared_ptr<RunFlags>& flags,
+                         const std::shared_ptr<ModelCache>& cache,
+                         const std::shared_ptr<Mailbox>& mailbox) {
     try {
         const breaker::BreakPlan plan = planFor(order); // refuses the texts before any load
-        const breaker::BreakModels& models = modelsFor(order.language, plan.withWordSpaces());
+        const ModelCache::Models models =
+            cache->get(order.language, plan.withWordSpaces(), flags->interrupt);
+        if (!models) {
+            breaker::BreakResult stopped;
+            stopped.interrupted = true;
+            mailbox->post(generation, true,
+                          [stopped](BreakRunner& runner) { emit runner.finished(stopped); });
+            return;
+        }
         flags->searching.store(true);
         breaker::BreakRequest request = requestFor(order);
-        request.model = models.model.get();
-        request.judge = models.judge.get();
-        request.spacedModel = models.spacedModel.get();
-        request.wordPairs = models.wordPairs.get();
+        request.model = models->model.get();
+        request.judge = models->judge.get();
+        request.spacedModel = models->spacedModel.get();
+        request.wordPairs = models->wordPairs.get();
         request.interrupt = &flags->interrupt;
-        request.onProgress = [this, generation](const breaker::Progress& progress) {
-            deliver(generation, false, [this, progress] { emit progressed(progress); });
+        request.onProgress = [&mailbox, generation](const breaker::Progress& progress) {
+            mailbox->post(generation, false,
+                          [progress](BreakRunner& runner) { emit runner.progressed(progress); });
         };
         const breaker::BreakResult result = breaker::Breaker::run(plan, request);
-        deliver(generation, true, [this, result] { emit finished(result); });
+        mailbox->post(generation, true,
+                      [result](BreakRunner& runner) { emit runner.finished(result); });
     } catch (const breaker::BreakError& error) {
-        const QString message = describe(error);
-        deliver(generation, true, [this, message] { emit failed(message); });
+        mailbox->post(generation, true,
+                      [error](BreakRunner& runner) { emit runner.failed(describe(error)); });
     } catch (const std::exception& error) {
-        const QString message = QString::fromStdString(error.what());
-        deliver(generation, true, [this, message] { emit failed(message); });
+        const std::string message = error.what();
+        mailbox->post(generation, true, [message](BreakRunner& runner) {
+            emit runner.failed(QString::fromStdString(message));
+        });
     }
 }
 

@@ -1,26 +1,23 @@
 #pragma once
 // Runs the breaker on a worker thread, never the GUI thread: progress and the result come back
-// as signals in the GUI thread. cancel() raises the breaker's interrupt flag; the result then
-// holds the best candidates so far. A cancel while the models are still loading ends the run at
-// once, without candidates; its worker finishes the load into the cache on its own, and a new
-// run waits for that load on its worker, not in the GUI. Destroying the runner cancels and waits
-// for every worker. Models are loaded once per language and kept: loading or freeing a word
-// list takes longer than a cancel may.
+// as signals in the GUI thread. cancel() raises the run's interrupt flag, which also ends a
+// model load early; the result then holds the best candidates so far. A cancel while the models
+// are still loading ends the run at once, without candidates. The GUI thread never waits for a
+// worker: workers own what they use, and one that outlives the runner ends on its own, its
+// results dropped. Models are kept for the last two kinds asked for (see ModelCache), and freed
+// on a thread of their own when the runner goes.
 
 #include "BreakError.h"
-#include "BreakModels.h"
 #include "Breaker.h"
 #include "Direction.h"
+#include "ModelCache.h"
 
 #include <QObject>
 
 #include <atomic>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace workshop {
@@ -40,6 +37,8 @@ class BreakRunner : public QObject {
 
 public:
     explicit BreakRunner(QObject* parent = nullptr);
+    // With the models from cache, e.g. one whose loads a test controls.
+    BreakRunner(std::shared_ptr<ModelCache> cache, QObject* parent = nullptr);
     ~BreakRunner() override;
     BreakRunner(const BreakRunner&) = delete;
     BreakRunner& operator=(const BreakRunner&) = delete;
@@ -49,8 +48,11 @@ public:
     void cancel();
     bool running() const { return running_; }
     // A fault of the breaker in the window's language: the faults of a ciphertext's length
-    // worded here, the rest (models, word lists) as the breaker words them.
+    // and of missing or damaged language data worded here, the rest as the breaker words them.
     static QString describe(const breaker::BreakError& error);
+    // The search threads for a machine of that many cores (0: unknown): one core stays with
+    // the window.
+    static unsigned searchThreads(unsigned cores);
 
 signals:
     void progressed(const breaker::Progress& progress);
@@ -64,21 +66,19 @@ private:
         std::atomic<bool> interrupt{false};
         std::atomic<bool> searching{false}; // the models are loaded
     };
+    struct Mailbox;
 
     // generation: the run's number; what a run abandoned by cancel() delivers is dropped.
-    void search(const BreakOrder& order, unsigned generation, std::shared_ptr<RunFlags> flags);
-    // Calls deliver in the GUI thread, unless the run has been abandoned by then.
-    template <typename Deliver> void deliver(unsigned generation, bool last, Deliver deliver);
-    // Called by the workers, one at a time.
-    const breaker::BreakModels& modelsFor(const std::string& language, bool withSpaces);
+    static void search(const BreakOrder& order, unsigned generation,
+                       const std::shared_ptr<RunFlags>& flags,
+                       const std::shared_ptr<ModelCache>& cache,
+                       const std::shared_ptr<Mailbox>& mailbox);
 
+    std::shared_ptr<ModelCache> cache_;
+    std::shared_ptr<Mailbox> mailbox_;
     std::shared_ptr<RunFlags> flags_ = std::make_shared<RunFlags>();
     unsigned generation_ = 0; // GUI thread only
-    std::thread worker_;
-    std::vector<std::thread> abandoned_; // workers of cancelled loads, joined on destruction
     bool running_ = false;
-    std::mutex modelsMutex_;
-    std::map<std::string, breaker::BreakModels> models_; // by language and spaces or letters
 };
 
 } // namespace workshop

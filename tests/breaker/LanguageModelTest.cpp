@@ -238,9 +238,8 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
         breaker::BreakModels::load("/nonexistent", "en", false);
         FAIL() << "accepted a missing folder";
     } catch (const breaker::BreakError& error) {
-        EXPECT_STREQ(error.what(), "cannot open the language model /nonexistent/en-letters.lm: "
-                                   "No such file or directory");
-        EXPECT_EQ(error.kind(), breaker::BreakError::Kind::ModelUnusable);
+        EXPECT_STREQ(error.what(), "the language model /nonexistent/en-letters.lm is missing");
+        EXPECT_EQ(error.kind(), breaker::BreakError::Kind::ModelMissing);
     }
 }
 
@@ -249,6 +248,18 @@ TEST(BreakModels, RefusesAnUnknownLanguageAndAMissingFolder) {
 TEST(BreakModels, OnlyGermanAndEnglishBringAWordList) {
     EXPECT_NE(breaker::BreakModels::load(MORVALIT_MODEL_DIR, "en", true).judge, nullptr);
     EXPECT_EQ(breaker::BreakModels::load(MORVALIT_MODEL_DIR, "es", true).judge, nullptr);
+}
+
+// A stop raised before the load (a cancel, Ctrl+C) reads the model asked for and nothing after
+// it: the spaced model, the word pairs and the word list are left.
+TEST(BreakModels, AStopEndsTheLoadAfterTheFirstFile) {
+    const std::atomic<bool> stop{true};
+    const breaker::BreakModels models =
+        breaker::BreakModels::load(MORVALIT_MODEL_DIR, "de", false, &stop);
+    EXPECT_NE(models.model, nullptr);
+    EXPECT_EQ(models.spacedModel, nullptr);
+    EXPECT_EQ(models.wordPairs, nullptr);
+    EXPECT_EQ(models.judge, nullptr);
 }
 
 TEST(BreakModels, AutoLooksPastPaddingOfOneLetter) {

@@ -499,8 +499,7 @@ CASES = [
                 b"fortunes)\n"),
     Case("break-without-models", ["break", CAT_CIPHER], status=1,
          env={"MORVALIT_MODEL_DIR": "/nonexistent"},
-         stderr=b"morvalit-cli: cannot open the language model /nonexistent/de-spaces.lm: No such "
-                b"file or directory\n"),
+         stderr=b"morvalit-cli: the language model /nonexistent/de-spaces.lm is missing\n"),
     # several ciphertexts of one grille broken together
     Case("break-files-together", ["break", "-q", "--top", "1", "--file", "joint-1.txt",
                                   "joint-2.txt", "joint-3.txt"], stdout=JOINT_BROKEN,

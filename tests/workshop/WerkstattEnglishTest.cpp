@@ -51,11 +51,21 @@ void WerkstattEnglishTest::textsAreEnglish_data() {
         << BreakRunner::describe(breaker::BreakError("no grille side fits 7 characters",
                                                      breaker::BreakError::Kind::NoSideFits, 7))
         << "No grille side fits 7 characters: the length must be a multiple of side × side.";
-    QTest::newRow("language data missing")
-        << BreakRunner::describe(breaker::BreakError("cannot open /x/de-letters.lm",
+    QTest::newRow("language data damaged")
+        << BreakRunner::describe(breaker::BreakError("cannot read /x/de-letters.lm",
                                                      breaker::BreakError::Kind::ModelUnusable))
-        << "The language data is missing or damaged (cannot open /x/de-letters.lm). Installing "
-           "Morvalit again restores it.";
+        << "The language data is damaged or unreadable (cannot read /x/de-letters.lm). "
+           "Installing Morvalit again restores it.";
+    QTest::newRow("language data missing")
+        << BreakRunner::describe(breaker::BreakError("/x/de-letters.lm is missing",
+                                                     breaker::BreakError::Kind::ModelMissing))
+        << "The language data is missing (/x/de-letters.lm is missing). Installing Morvalit "
+           "again restores it.";
+    QTest::newRow("language data not built yet")
+        << BreakRunner::describe(breaker::BreakError("/x/de-letters.lm is not built yet",
+                                                     breaker::BreakError::Kind::ModelNotBuilt))
+        << "The language data is still being built (/x/de-letters.lm is not built yet). It will "
+           "be ready in a few minutes; then please press “Break” again.";
 }
 
 void WerkstattEnglishTest::textsAreEnglish() {

@@ -504,9 +504,9 @@ void WerkstattTest::missingLanguageDataIsSaidInGerman() {
     QCOMPARE(panel->progressBar()->value(), 0);
     QCOMPARE(
         panel->statusLabel()->text(),
-        QStringLiteral("Knacken nicht möglich: Die Sprachdaten fehlen oder sind beschädigt "
-                       "(cannot open the language model %1/de-spaces.lm: No such file or "
-                       "directory). Eine neue Installation von Morvalit stellt sie wieder her.")
+        QStringLiteral("Knacken nicht möglich: Die Sprachdaten fehlen (the language model "
+                       "%1/de-spaces.lm is missing). Eine neue Installation von Morvalit stellt "
+                       "sie wieder her.")
             .arg(empty.path()));
 }
 

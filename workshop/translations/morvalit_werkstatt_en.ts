@@ -72,10 +72,6 @@
         <translation>Breaking …</translation>
     </message>
     <message>
-        <source>%1 s, %2 Schlüssel probiert; bisher am besten (%3 Bit je Zeichen): %4</source>
-        <translation>%1 s, %2 keys tried; best so far (%3 bits per character): %4</translation>
-    </message>
-    <message>
         <source>%1 Bit/Zeichen, Seite %2, %3
 %4</source>
         <translation>%1 bits/char, side %2, %3
@@ -163,14 +159,69 @@
     </message>
 </context>
 <context>
+    <name>workshop::BreakProgress</name>
+    <message>
+        <source>%1 s, %2 Schlüssel probiert, %3</source>
+        <translation>%1 s, %2 keys tried, %3</translation>
+    </message>
+    <message>
+        <source>; bisher am besten (%1 Bit je Zeichen): %2</source>
+        <translation>; best so far (%1 bits per character): %2</translation>
+    </message>
+    <message>
+        <source>, im Uhrzeigersinn</source>
+        <translation>, clockwise</translation>
+    </message>
+    <message>
+        <source>, gegen den Uhrzeigersinn</source>
+        <translation>, counter-clockwise</translation>
+    </message>
+    <message>
+        <source>, Mitte offen</source>
+        <translation>, centre open</translation>
+    </message>
+    <message>
+        <source>, Mitte geschlossen</source>
+        <translation>, centre closed</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>side %1</translation>
+    </message>
+    <message>
+        <source>Seiten %1</source>
+        <translation>sides %1</translation>
+    </message>
+    <message>
+        <source>Anordnung %1, %2%3%4: Schlüssel %5</source>
+        <translation>layout %1, %2%3%4: keys %5</translation>
+    </message>
+    <message>
+        <source>Anordnungen %1, %2%3, simuliertes Abkühlen: Neustarts %4</source>
+        <translation>layouts %1, %2%3, simulated annealing: restarts %4</translation>
+    </message>
+    <message>
+        <source>die besten Schlüssel bewertet: %1</source>
+        <translation>judging the best keys: %1</translation>
+    </message>
+</context>
+<context>
     <name>workshop::BreakRunner</name>
     <message>
         <source>Der Geheimtext ist leer.</source>
         <translation>The ciphertext is empty.</translation>
     </message>
     <message>
-        <source>Die Sprachdaten fehlen oder sind beschädigt (%1). Eine neue Installation von Morvalit stellt sie wieder her.</source>
-        <translation>The language data is missing or damaged (%1). Installing Morvalit again restores it.</translation>
+        <source>Die Sprachdaten sind beschädigt oder nicht lesbar (%1). Eine neue Installation von Morvalit stellt sie wieder her.</source>
+        <translation>The language data is damaged or unreadable (%1). Installing Morvalit again restores it.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdaten fehlen (%1). Eine neue Installation von Morvalit stellt sie wieder her.</source>
+        <translation>The language data is missing (%1). Installing Morvalit again restores it.</translation>
+    </message>
+    <message>
+        <source>Die Sprachdaten werden noch gebaut (%1). In ein paar Minuten sind sie fertig; dann bitte noch einmal „Knacken“.</source>
+        <translation>The language data is still being built (%1). It will be ready in a few minutes; then please press “Break” again.</translation>
     </message>
     <message numerus="yes">
         <source>Keine Seite passt zu %n Zeichen: Die Länge muss ein Vielfaches von Seite × Seite sein.</source>
