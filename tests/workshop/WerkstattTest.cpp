@@ -365,6 +365,7 @@ void WerkstattTest::breakingTheSampleFindsItsPlaintext() {
     QVERIFY(found != candidates.end());
 
     panel->candidateList()->setCurrentRow(static_cast<int>(found - candidates.begin()));
+    QTest::mouseClick(panel->takeButton(), Qt::LeftButton);
     QCOMPARE(werkstatt.cipherPanel()->plaintextEdit()->toPlainText(), sample);
     QCOMPARE(werkstatt.grillePanel()->editor().grille(), cipher::standardGrille());
     QCOMPARE(werkstatt.grillePanel()->editor().direction(), cipher::Direction::Clockwise);
@@ -446,8 +447,14 @@ void WerkstattTest::squaresSideBySideWrittenBackwards() {
         QCOMPARE(fromUcs4(first.plaintexts[square]), fromUcs4({block.rbegin(), block.rend()}));
     }
     panel->candidateList()->setCurrentRow(0);
+    QTest::mouseClick(panel->takeButton(), Qt::LeftButton);
     QCOMPARE(werkstatt.cipherPanel()->plaintextEdit()->toPlainText(), fromUcs4(written));
     QCOMPARE(werkstatt.grillePanel()->editor().grille(), cipher::standardGrille());
+    // the squares that were broken, not the groups as typed, and their letter squares
+    QCOMPARE(werkstatt.cipherPanel()->ciphertextEdit()->toPlainText(), fromUcs4(ciphertext));
+    QCOMPARE(werkstatt.cipherPanel()->squareViews().size(), std::size_t{3});
+    QCOMPARE(fromUcs4(werkstatt.cipherPanel()->squareViews()[2]->square().cells),
+             fromUcs4(ciphertext.substr(72, 36)));
 }
 
 void WerkstattTest::faultsOfTheLengthAreSaidInGerman_data() {
