@@ -96,7 +96,7 @@ QHBoxLayout* CipherPanel::buildButtons() {
     encrypt_ = new QPushButton(tr("Versch&lüsseln ↓"), this);
     decrypt_ = new QPushButton(tr("En&tschlüsseln ↑"), this);
     copy_ = new QPushButton(tr("Geheimtext &kopieren"), this);
-    break_ = new QPushButton(tr("Kna&cken …"), this);
+    break_ = new QPushButton(tr("Knacken …"), this);
     break_->setToolTip(tr("Den Geheimtext der letzten Verschlüsselung zum Knacken bringen."));
     break_->setEnabled(false);
     auto* buttons = new QHBoxLayout;

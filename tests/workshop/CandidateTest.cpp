@@ -30,11 +30,6 @@ using namespace workshop;
 
 namespace {
 
-std::u32string ucs4(const QString& text) {
-    const QList<uint> codes = text.toUcs4();
-    return std::u32string(codes.begin(), codes.end());
-}
-
 QString fromUcs4(const std::u32string& text) {
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }

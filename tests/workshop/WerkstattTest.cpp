@@ -254,8 +254,10 @@ void WerkstattTest::encryptAndDecryptAgreeWithTheCipher() {
     Werkstatt werkstatt;
     werkstatt.grillePanel()->setGrille(grille, direction);
     CipherPanel* panel = werkstatt.cipherPanel();
+    // a letters-only text is padded with a letter
+    const char32_t fill = lettersOnly ? U'Q' : U'*';
     panel->paddingBox()->setCurrentIndex(1);
-    panel->paddingCharacter()->setText(QStringLiteral("*"));
+    panel->paddingCharacter()->setText(QString(QChar(fill)));
     panel->lettersBox()->setChecked(lettersOnly);
     panel->plaintextEdit()->setPlainText(text);
     QTest::mouseClick(panel->encryptButton(), Qt::LeftButton);
@@ -263,7 +265,7 @@ void WerkstattTest::encryptAndDecryptAgreeWithTheCipher() {
     const cipher::Permutation permutation(grille, direction);
     const std::u32string plain = lettersOnly ? cipher::foldToLetters(ucs4(text)) : ucs4(text);
     const std::u32string expected =
-        cipher::encrypt(permutation, plain, cipher::Padding::character(U'*'));
+        cipher::encrypt(permutation, plain, cipher::Padding::character(fill));
     QCOMPARE(panel->ciphertextEdit()->toPlainText(), fromUcs4(expected));
     QCOMPARE(panel->squareViews().size(), expected.size() / permutation.squareSize());
 
