@@ -30,7 +30,7 @@ namespace {
 
 constexpr int squaresPerRow = 3;
 // Texts up to this many characters are worked on at once, longer ones on a worker thread.
-constexpr std::size_t longText = 1 << 16;
+constexpr qsizetype longText = 1 << 16;
 
 } // namespace
 
@@ -165,34 +165,27 @@ void CipherPanel::encrypt() {
     if (!padding) {
         return;
     }
-    std::u32string text = toUcs4(plaintext_->toPlainText());
-    if (text.empty()) {
+    const QString typed = plaintext_->toPlainText();
+    if (typed.isEmpty()) {
         showFault(tr("Der Klartext ist leer; es gibt nichts zu verschlüsseln."));
         return;
     }
-    const bool letters = letters_->isChecked();
-    if (letters && text.size() <= longText) {
-        text = cipher::foldToLetters(text);
-        if (text.empty()) {
-            showFault(tr("Der Klartext hat keinen Buchstaben; nur Buchstaben bleibt nichts zu "
-                         "verschlüsseln."));
-            return;
-        }
-    }
-    const std::size_t length = text.size();
     const cipher::Permutation permutation(editor_.grille(), editor_.direction());
     start(
-        length,
-        [permutation, text = std::move(text), letters, padding = *padding]() {
-            const std::u32string written =
-                letters && text.size() > longText ? cipher::foldToLetters(text) : text;
+        typed.size(),
+        [permutation, typed, letters = letters_->isChecked(), padding = *padding] {
             Outcome outcome;
-            if (!written.empty()) {
-                cipher::Run run{permutation, cipher::encrypt(permutation, written, padding),
-                                written.size(), cipher::Run::Way::Encrypt};
-                outcome.text = fromUcs4(run.ciphertext);
-                outcome.run = std::move(run);
+            const std::u32string text =
+                letters ? cipher::foldToLetters(toUcs4(typed)) : toUcs4(typed);
+            if (text.empty()) {
+                outcome.fault = tr("Der Klartext hat keinen Buchstaben; nur Buchstaben bleibt "
+                                   "nichts zu verschlüsseln.");
+                return outcome;
             }
+            cipher::Run run{permutation, cipher::encrypt(permutation, text, padding), text.size(),
+                            cipher::Run::Way::Encrypt};
+            outcome.text = fromUcs4(run.ciphertext);
+            outcome.run = std::move(run);
             return outcome;
         },
         ciphertext_);
@@ -206,35 +199,35 @@ void CipherPanel::decrypt() {
         showFault(tr("Die Schablone hat kein Loch, sie kann nichts lesen."));
         return;
     }
+    const QString typed = ciphertext_->toPlainText();
     const cipher::Permutation permutation(editor_.grille(), editor_.direction());
-    const std::u32string typed = toUcs4(ciphertext_->toPlainText());
-    std::u32string ciphertext(cipher::typedCiphertext(typed, permutation.squareSize()));
-    if (ciphertext.empty()) {
-        showFault(tr("Der Geheimtext ist leer; es gibt nichts zu entschlüsseln."));
-        return;
-    }
-    if (ciphertext.size() % permutation.squareSize() != 0) {
-        showFault(tr("Der Geheimtext hat %1 Zeichen; er muss ganze Quadrate zu %2 Zellen füllen.")
-                      .arg(ciphertext.size())
-                      .arg(permutation.squareSize()));
-        return;
-    }
-    const std::size_t length = ciphertext.size();
     start(
-        length,
-        [permutation, ciphertext = std::move(ciphertext)]() {
-            const std::u32string plaintext = cipher::decrypt(permutation, ciphertext);
+        typed.size(),
+        [permutation, typed] {
             Outcome outcome;
+            const std::u32string text = toUcs4(typed);
+            std::u32string ciphertext(cipher::typedCiphertext(text, permutation.squareSize()));
+            if (ciphertext.empty()) {
+                outcome.fault = tr("Der Geheimtext ist leer; es gibt nichts zu entschlüsseln.");
+                return outcome;
+            }
+            if (ciphertext.size() % permutation.squareSize() != 0) {
+                outcome.fault =
+                    tr("Der Geheimtext hat %1 Zeichen; er muss ganze Quadrate zu %2 Zellen füllen.")
+                        .arg(ciphertext.size())
+                        .arg(permutation.squareSize());
+                return outcome;
+            }
+            const std::u32string plaintext = cipher::decrypt(permutation, ciphertext);
             outcome.text = fromUcs4(plaintext);
-            outcome.run =
-                cipher::Run{permutation, ciphertext, plaintext.size(), cipher::Run::Way::Decrypt};
+            outcome.run = cipher::Run{permutation, std::move(ciphertext), plaintext.size(),
+                                      cipher::Run::Way::Decrypt};
             return outcome;
         },
         plaintext_);
 }
 
-void CipherPanel::start(std::size_t length, const std::function<Outcome()>& work,
-                        QPlainTextEdit* target) {
+void CipherPanel::start(qsizetype length, std::function<Outcome()> work, QPlainTextEdit* target) {
     message_->clear();
     if (length <= longText) {
         finish(work(), target);
@@ -244,22 +237,21 @@ void CipherPanel::start(std::size_t length, const std::function<Outcome()>& work
     auto* watcher = new QFutureWatcher<Outcome>(this);
     connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, target] {
         watcher->deleteLater();
-        finish(watcher->result(), target);
+        finish(watcher->future().takeResult(), target);
     });
-    watcher->setFuture(QtConcurrent::run(work));
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
 void CipherPanel::finish(Outcome outcome, QPlainTextEdit* target) {
     if (!outcome.run) {
         setBusy(false);
-        showFault(tr("Der Klartext hat keinen Buchstaben; nur Buchstaben bleibt nichts zu "
-                     "verschlüsseln."));
+        showFault(outcome.fault);
         emit runFinished();
         return;
     }
     setBusy(true);
     if (target == plaintext_) {
-        plaintext_->setWordWrapMode(outcome.text.size() > qsizetype(longText)
+        plaintext_->setWordWrapMode(outcome.text.size() > longText
                                         ? QTextOption::WrapAnywhere
                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }

@@ -73,10 +73,11 @@ signals:
     void breakRequested(const QString& ciphertext);
 
 private:
-    // A run worked out, and the text it writes into the other field.
+    // A run worked out and the text it writes into the other field, or why there is none.
     struct Outcome {
         std::optional<cipher::Run> run;
         QString text;
+        QString fault;
     };
 
     void build();
@@ -86,7 +87,7 @@ private:
     std::optional<cipher::Padding> chosenPadding();
     // Works out the run, off the event loop when the text is long, then writes its text into
     // target and shows its squares.
-    void start(std::size_t length, const std::function<Outcome()>& work, QPlainTextEdit* target);
+    void start(qsizetype length, std::function<Outcome()> work, QPlainTextEdit* target);
     void finish(Outcome outcome, QPlainTextEdit* target);
     void setBusy(bool busy);
     void showSquares();

@@ -13,14 +13,14 @@ namespace {
 // Characters written in one turn of the event loop.
 constexpr qsizetype pieceLength = 1 << 15;
 
-// The end of the piece from start: never inside a surrogate pair or a "\r\n", which the
-// document reads as one line break.
+// The end of the piece from start: the first line break after pieceLength characters, so that
+// each piece adds whole paragraphs and none is laid out twice.
 qsizetype pieceEnd(const QString& text, qsizetype start) {
-    qsizetype end = std::min(text.size(), start + pieceLength);
-    if (end < text.size() && (text[end - 1].isHighSurrogate() || text[end - 1] == u'\r')) {
-        ++end;
+    if (text.size() - start <= pieceLength) {
+        return text.size();
     }
-    return end;
+    const qsizetype lineBreak = text.indexOf(u'\n', start + pieceLength);
+    return lineBreak < 0 ? text.size() : lineBreak + 1;
 }
 
 struct Pieces {
