@@ -103,7 +103,6 @@ int main(int argc, char** argv) {
     panel->plaintextEdit()->setPlainText(QString());
     run("decrypt 1 MB of prose", false, false);
     panel->plaintextEdit()->setPlainText(prose());
-    if (argc > 1)
-        run("encrypt 1 MB letters only", true, true);
+    run("encrypt 1 MB letters only", true, true);
     return 0;
 }
