@@ -58,6 +58,7 @@ private slots:
     void activatingLoadsTheBrokenCells();
     void editingTheCiphertextDropsTheCandidates();
     void cribWithSharpSFindsTheGrille();
+    void oneCandidateIsCountedInTheSingular();
 
 private:
     bool breakNow();
@@ -156,8 +157,7 @@ void CandidateTest::editingTheCiphertextDropsTheCandidates() {
     QVERIFY(!panel->takeButton()->isEnabled());
 }
 
-// "Straße" as the known word finds a text with word spaces that holds it; the count of the
-// candidates is said in the singular for one.
+// "Straße" as the known word finds a text with word spaces that holds it.
 void CandidateTest::cribWithSharpSFindsTheGrille() {
     const std::u32string text = U"Wir gehen heute die Straße hinab zum";
     BreakPanel* panel = werkstatt_->breakPanel();
@@ -173,6 +173,17 @@ void CandidateTest::cribWithSharpSFindsTheGrille() {
     QVERIFY2(count.hasMatch(), qPrintable(status));
     QCOMPARE(count.captured(1).toInt(), static_cast<int>(panel->candidates().size()));
     QCOMPARE(count.captured(2).isEmpty(), panel->candidates().size() == 1);
+}
+
+// Of the eight readings of a 2 x 2 square only one holds the known word.
+void CandidateTest::oneCandidateIsCountedInTheSingular() {
+    BreakPanel* panel = werkstatt_->breakPanel();
+    panel->ciphertextEdit()->setPlainText(QStringLiteral("ABDC"));
+    panel->cribEdit()->setText(QStringLiteral("ABCD"));
+    QVERIFY(breakNow());
+    QCOMPARE(panel->candidates().size(), std::size_t{1});
+    const QString status = panel->statusLabel()->text();
+    QVERIFY2(status.contains(QStringLiteral(": 1 Kandidat.")), qPrintable(status));
 }
 
 QTEST_MAIN(CandidateTest)
