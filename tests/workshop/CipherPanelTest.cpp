@@ -58,6 +58,7 @@ private slots:
     void refusedRunsReplaceNothing_data();
     void refusedRunsReplaceNothing();
     void resultsAreTakenBackByUndo();
+    void openingFromTheMainWindowIsTakenBackByUndo();
     void lineBreaksThatAreCellsStay();
     void manySquaresShowTheFirstAndCountTheRest();
     void longTextKeepsTheWindowAnswering();
@@ -126,6 +127,17 @@ void CipherPanelTest::resultsAreTakenBackByUndo() {
     QVERIFY(panel->plaintextEdit()->toPlainText().startsWith(QStringLiteral("Treffen am Tor")));
     undo(panel->plaintextEdit());
     QCOMPARE(panel->plaintextEdit()->toPlainText(), QStringLiteral("mine"));
+}
+
+// "In der Werkstatt öffnen" on an open workshop replaces the typed plaintext as one edit.
+void CipherPanelTest::openingFromTheMainWindowIsTakenBackByUndo() {
+    Werkstatt werkstatt;
+    QPlainTextEdit* plaintext = werkstatt.cipherPanel()->plaintextEdit();
+    type(plaintext, QStringLiteral("schon getippt"));
+    werkstatt.open(cipher::standardGrille(), QStringLiteral("Aus dem Hauptfenster"));
+    QCOMPARE(plaintext->toPlainText(), QStringLiteral("Aus dem Hauptfenster"));
+    undo(plaintext);
+    QCOMPARE(plaintext->toPlainText(), QStringLiteral("schon getippt"));
 }
 
 // Through the side-2 grille "0", a square "AB" and two line breaks is its own plaintext; the
