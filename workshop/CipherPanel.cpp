@@ -263,6 +263,15 @@ void CipherPanel::finish(Outcome outcome, QPlainTextEdit* target) {
     });
 }
 
+bool CipherPanel::takePlaintext(const QString& plaintext) {
+    if (busy_) {
+        showFault(tr("Erst muss die laufende Ver- oder Entschlüsselung fertig sein."));
+        return false;
+    }
+    replaceText(plaintext_, plaintext);
+    return true;
+}
+
 bool CipherPanel::load(cipher::Run run, const QString& plaintext, const QString& ciphertext) {
     if (busy_) {
         showFault(tr("Erst muss die laufende Ver- oder Entschlüsselung fertig sein."));

@@ -64,6 +64,9 @@ public:
     // Shows a run made elsewhere (a broken ciphertext) with its two texts. False, and nothing
     // changed, while busy.
     bool load(cipher::Run run, const QString& plaintext, const QString& ciphertext);
+    // Replaces the plaintext as one edit, as the main window hands it over. False, and nothing
+    // changed, while busy.
+    bool takePlaintext(const QString& plaintext);
 
 signals:
     // The squares changed: a new run.

@@ -116,9 +116,8 @@ bool Werkstatt::printed(const QString& path, const std::function<void()>& write)
 }
 
 void Werkstatt::open(const cipher::Grille& grille, const QString& plaintext) {
-    grille_->setGrille(grille, cipher::Direction::Clockwise);
-    if (!cipher_->busy()) {
-        replaceText(cipher_->plaintextEdit(), plaintext);
+    if (cipher_->takePlaintext(plaintext)) {
+        grille_->setGrille(grille, cipher::Direction::Clockwise);
     }
     tabs_->setCurrentWidget(cipher_);
 }

@@ -178,7 +178,8 @@ void CipherPanelTest::manySquaresShowTheFirstAndCountTheRest() {
 }
 
 // A text of 300,000 characters is encrypted off the event loop: meanwhile the fields take no
-// input and the buttons are off; then the ciphertext is cipher/'s, and Ctrl+Z takes it back.
+// input, the buttons are off and the main window's text is refused; then the ciphertext is
+// cipher/'s, and Ctrl+Z takes it back.
 void CipherPanelTest::longTextKeepsTheWindowAnswering() {
     Werkstatt werkstatt;
     CipherPanel* panel = werkstatt.cipherPanel();
@@ -197,6 +198,9 @@ void CipherPanelTest::longTextKeepsTheWindowAnswering() {
     QVERIFY(!panel->encryptButton()->isEnabled());
     QVERIFY(!panel->decryptButton()->isEnabled());
     panel->decrypt(); // ignored while busy
+    werkstatt.open(cipher::standardGrille(), QStringLiteral("Aus dem Hauptfenster")); // refused
+    QVERIFY(!panel->message()->text().isEmpty());
+    QCOMPARE(panel->plaintextEdit()->toPlainText().size(), text.size());
     QVERIFY(finished.wait(60000));
     QCOMPARE(finished.count(), 1);
     QVERIFY(!panel->busy());
