@@ -166,8 +166,13 @@ QWidget* BreakPanel::buildOptions() {
 
 bool BreakPanel::readCiphertexts(BreakOrder& order, QString& note) {
     std::u32string text = toUcs4(ciphertext_->toPlainText());
-    text.resize(text.size() - cipher::addedLineBreak(text, [](std::size_t length) {
-                    return !breaker::Breaker::fittingSides(length).empty();
+    text.resize(text.size() - cipher::addedLineBreak(text, [&](std::size_t length) {
+                    const auto side = static_cast<std::size_t>(side_->value());
+                    if (side >= cipher::Grille::minSide && !sideBySide_->isChecked()) {
+                        return length % (side * side) == 0;
+                    }
+                    // side unknown: a final line break is never a cell, as for break
+                    return length < text.size() && !breaker::Breaker::fittingSides(length).empty();
                 }));
     if (!sideBySide_->isChecked()) {
         breaker::PrintedCiphertext printed = breaker::PrintedCiphertext::read(text);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <algorithm>
@@ -59,6 +60,7 @@ private slots:
     void editingTheCiphertextDropsTheCandidates();
     void cribWithSharpSFindsTheGrille();
     void oneCandidateIsCountedInTheSingular();
+    void lineBreaksThatAreCellsAreBroken();
 
 private:
     bool breakNow();
@@ -184,6 +186,19 @@ void CandidateTest::oneCandidateIsCountedInTheSingular() {
     QCOMPARE(panel->candidates().size(), std::size_t{1});
     const QString status = panel->statusLabel()->text();
     QVERIFY2(status.contains(QStringLiteral(": 1 Kandidat.")), qPrintable(status));
+}
+
+// With the side known, line breaks that fill the square are cells, as decrypt reads them.
+void CandidateTest::lineBreaksThatAreCellsAreBroken() {
+    BreakPanel* panel = werkstatt_->breakPanel();
+    panel->cribEdit()->clear();
+    panel->sideBox()->setValue(2);
+    panel->ciphertextEdit()->setPlainText(QStringLiteral("AB\n\n"));
+    QVERIFY(breakNow());
+    const auto& candidates = panel->candidates();
+    QVERIFY2(std::any_of(candidates.begin(), candidates.end(),
+                         [](const auto& c) { return c.plaintext == U"AB\n\n"; }),
+             qPrintable(panel->statusLabel()->text()));
 }
 
 QTEST_MAIN(CandidateTest)
