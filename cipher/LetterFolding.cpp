@@ -15,4 +15,8 @@ std::u32string foldToLetters(std::u32string_view text) {
     return result;
 }
 
+bool isFoldedLetter(char32_t c) {
+    return c >= U'A' && c <= U'Z';
+}
+
 } // namespace cipher

@@ -10,4 +10,8 @@ namespace cipher {
 
 std::u32string foldToLetters(std::u32string_view text);
 
+// Whether c is one of the letters a letters-only text is made of, capitals A to Z: the only
+// characters that can pad such a text.
+bool isFoldedLetter(char32_t c);
+
 } // namespace cipher

@@ -9,6 +9,7 @@
 #include "PrintedCiphertext.h"
 #include "SquareText.h"
 #include "TextInput.h"
+#include "TypedCiphertext.h"
 #include "Utf8.h"
 
 #include <iostream>
@@ -119,7 +120,8 @@ BreakTexts BreakTexts::read(const Options& options, const std::atomic<bool>& int
     return texts;
 }
 
-// A "\r" before the final line break is a cell when only with it some side fits the length.
+// A "\r" before the final line break is a cell when only with it some side fits the length
+// (see TypedCiphertext.h).
 void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCrLf,
                      std::string name) {
     if (options.sideBySide) {
@@ -130,10 +132,13 @@ void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCr
         SquareText::joinRows(bytes);
     }
     std::u32string text = cellsOf(options, decoded(bytes, name), name);
-    if (endedWithCrLf && !options.square && !options.letters &&
-        breaker::BreakPlan::fittingSides(text.size()).empty() &&
-        !breaker::BreakPlan::fittingSides(text.size() + 1).empty()) {
-        text += U'\r';
+    if (endedWithCrLf && !options.square && !options.letters) {
+        // the side unknown, the final line break is no cell, its "\r" only when a side needs it
+        text += U"\r\n";
+        const std::size_t full = text.size();
+        text.resize(full - cipher::addedLineBreak(text, [full](std::size_t length) {
+                        return length < full && !breaker::BreakPlan::fittingSides(length).empty();
+                    }));
     }
     cells.push_back(std::move(text));
     names.push_back(std::move(name));

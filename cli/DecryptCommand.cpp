@@ -8,6 +8,7 @@
 #include "OutputError.h"
 #include "SquareText.h"
 #include "TextInput.h"
+#include "TypedCiphertext.h"
 #include "UsageError.h"
 #include "Utf8.h"
 #include "Utf8Decoder.h"
@@ -29,8 +30,8 @@ struct DecryptOptions {
 };
 
 // Reads the ciphertext a chunk at a time and hands on the text of each square as soon as the
-// square is whole; returns the number of squares. A "\r" before the final line break is a
-// cell when it completes the last square.
+// square is whole; returns the number of squares. The line break dropped at the end is put back
+// when the last square needs it (see TypedCiphertext.h).
 std::size_t decryptInput(const DecryptOptions& options, const cipher::Permutation& permutation,
                          const std::function<void(const std::u32string&)>& sink) {
     TextInput input(options.text, STDIN_FILENO);
@@ -55,8 +56,10 @@ std::size_t decryptInput(const DecryptOptions& options, const cipher::Permutatio
         decryptWhole();
     }
     decoder.finish();
-    if (input.endedWithCrLf() && !options.square && pending.size() + 1 == square) {
-        pending += U'\r';
+    if (!options.square) {
+        // pending is shorter than a square, so it decides alone whether the whole text fits
+        pending += input.droppedLineBreak();
+        pending.resize(cipher::typedCiphertext(pending, square).size());
         decryptWhole();
     }
     if (!pending.empty()) {

@@ -44,7 +44,7 @@ cipher::Padding choosePadding(const EncryptOptions& options, std::uint64_t& padS
         if (fill.size() != 1) {
             throw UsageError("--pad takes exactly one character, not '" + *options.pad + "'");
         }
-        if (options.letters && (fill.front() < U'A' || fill.front() > U'Z')) {
+        if (options.letters && !cipher::isFoldedLetter(fill.front())) {
             throw UsageError(
                 "--pad: '" + *options.pad +
                 "' is not a capital letter A to Z, so a --letters text cannot hold it");

@@ -97,11 +97,19 @@ bool TextInput::waitForInput() {
 void TextInput::dropFinalLineBreak(std::string& chunk) {
     if (!chunk.empty() && chunk.back() == '\n') {
         chunk.pop_back();
+        endedWithLineBreak_ = true;
         if (!chunk.empty() && chunk.back() == '\r') {
             chunk.pop_back();
             endedWithCrLf_ = true;
         }
     }
+}
+
+std::u32string_view TextInput::droppedLineBreak() const {
+    if (!endedWithLineBreak_) {
+        return {};
+    }
+    return endedWithCrLf_ ? U"\r\n" : U"\n";
 }
 
 std::string TextInput::readAll() {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
@@ -23,6 +24,8 @@ public:
     // Whether the line break dropped at the end was "\r\n": a command whose text must have a
     // certain length may put the "\r" back when that makes the length right.
     bool endedWithCrLf() const { return endedWithCrLf_; }
+    // The line break dropped at the end: "", "\n" or "\r\n".
+    std::u32string_view droppedLineBreak() const;
     bool interrupted() const { return interrupted_; }
 
     // The rest of the text at once.
@@ -41,6 +44,7 @@ private:
     std::string heldBack_; // the last bytes read, which may be the final line break
     bool ended_ = false;
     bool endedWithCrLf_ = false;
+    bool endedWithLineBreak_ = false;
     bool interrupted_ = false;
 };
 

@@ -1,8 +1,12 @@
 #include "BreakPanel.h"
 
+#include "BreakPlan.h"
+
 #include "GrilleText.h"
 #include "ModelDirectory.h"
 #include "PrintedCiphertext.h"
+#include "TypedCiphertext.h"
+#include "Ucs4.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,15 +26,6 @@
 namespace workshop {
 
 namespace {
-
-std::u32string toUcs4(const QString& text) {
-    const QList<uint> codes = text.toUcs4();
-    return std::u32string(codes.begin(), codes.end());
-}
-
-QString fromUcs4(const std::u32string& text) {
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString directionName(cipher::Direction direction) {
     return direction == cipher::Direction::Clockwise ? BreakPanel::tr("im Uhrzeigersinn")
@@ -79,7 +74,12 @@ BreakPanel::BreakPanel(QWidget* parent) : QWidget(parent) {
     connect(&runner_, &BreakRunner::progressed, this, &BreakPanel::showProgress);
     connect(&runner_, &BreakRunner::finished, this, &BreakPanel::showResult);
     connect(&runner_, &BreakRunner::failed, this, &BreakPanel::showFailure);
-    connect(list_, &QListWidget::currentRowChanged, this, &BreakPanel::choose);
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { choose(list_->row(item)); });
+    connect(list_, &QListWidget::currentRowChanged, this,
+            [this](int row) { take_->setEnabled(row >= 0); });
+    connect(take_, &QPushButton::clicked, this, [this] { choose(list_->currentRow()); });
+    connect(ciphertext_, &QPlainTextEdit::textChanged, this, &BreakPanel::dropCandidates);
     setRunning(false);
 }
 
@@ -98,6 +98,10 @@ void BreakPanel::build() {
     list_ = new QListWidget(this);
     list_->setAccessibleName(tr("Kandidaten"));
     list_->setWordWrap(true);
+    take_ = new QPushButton(tr("&Übernehmen"), this);
+    take_->setToolTip(tr("Schablone und Texte des gewählten Kandidaten in „Ver- und "
+                         "Entschlüsseln“ laden."));
+    take_->setEnabled(false);
 
     auto* textLabel = new QLabel(tr("&Geheimtext:"), this);
     textLabel->setBuddy(ciphertext_);
@@ -114,7 +118,10 @@ void BreakPanel::build() {
     layout->addWidget(buildOptions());
     layout->addLayout(buttons);
     layout->addWidget(status_);
-    layout->addWidget(listLabel);
+    auto* listHead = new QHBoxLayout;
+    listHead->addWidget(listLabel, 1);
+    listHead->addWidget(take_);
+    layout->addLayout(listHead);
     layout->addWidget(list_, 2);
 }
 
@@ -155,12 +162,18 @@ QWidget* BreakPanel::buildOptions() {
 }
 
 bool BreakPanel::readCiphertexts(BreakOrder& order, QString& note) {
-    QString text = ciphertext_->toPlainText();
-    while (text.endsWith(u'\n') || text.endsWith(u'\r')) {
-        text.chop(1);
-    }
+    std::u32string text = toUcs4(ciphertext_->toPlainText());
+    text.resize(text.size() - cipher::addedLineBreak(text, [&](std::size_t length) {
+                    const auto side = static_cast<std::size_t>(side_->value());
+                    if (side >= cipher::Grille::minSide && !sideBySide_->isChecked()) {
+                        return length % (side * side) == 0;
+                    }
+                    // side unknown: a final line break is never a cell, as for break
+                    return length < text.size() &&
+                           !breaker::BreakPlan::fittingSides(length).empty();
+                }));
     if (!sideBySide_->isChecked()) {
-        breaker::PrintedCiphertext printed = breaker::PrintedCiphertext::read(toUcs4(text));
+        breaker::PrintedCiphertext printed = breaker::PrintedCiphertext::read(text);
         note = readAsPrinted(printed);
         order.ciphertexts = {std::move(printed.cells)};
         if (side_->value() >= cipher::Grille::minSide) {
@@ -168,7 +181,7 @@ bool BreakPanel::readCiphertexts(BreakOrder& order, QString& note) {
         }
         return true;
     }
-    order.ciphertexts = breaker::PrintedCiphertext::squaresSideBySide(toUcs4(text));
+    order.ciphertexts = breaker::PrintedCiphertext::squaresSideBySide(text);
     if (order.ciphertexts.empty()) {
         announce(tr("Knacken nicht möglich: Die Gruppen sind nicht die Zeilen nebeneinander "
                     "gedruckter Quadrate (alle gleich lang, je Quadrat so viele Zeilen, wie eine "
@@ -196,14 +209,14 @@ void BreakPanel::start() {
         order.direction = direction_->currentIndex() == 1 ? cipher::Direction::Clockwise
                                                           : cipher::Direction::Counterclockwise;
     }
-    order.crib = toUcs4(crib_->text().toUpper());
+    order.crib = toUcs4(crib_->text()); // folded by the breaker, as on the command line
     order.backwards = backwards_->isChecked();
     if (!runner_.start(order)) {
         return;
     }
     readNote_ = std::move(note);
-    candidates_.clear();
-    list_->clear();
+    brokenCells_ = breaker::BreakPlan::joined(order.ciphertexts);
+    dropCandidates();
     clock_.start();
     setRunning(true);
     announce(tr("Knacken läuft …"));
@@ -248,11 +261,13 @@ void BreakPanel::showResult(const breaker::BreakResult& result) {
                            .arg(plaintexts.join(u'\n')));
     }
     const QString how = result.interrupted ? tr("Abgebrochen") : tr("Fertig");
-    announce(tr("%1 nach %2 s und %3 Schlüsseln: %n Kandidaten.", nullptr,
-                static_cast<int>(candidates_.size()))
+    const auto count = static_cast<int>(candidates_.size());
+    const QString found = count == 1 ? tr("1 Kandidat") : tr("%n Kandidaten", nullptr, count);
+    announce(tr("%1 nach %2 s und %3 Schlüsseln: %4.")
                  .arg(how)
                  .arg(static_cast<double>(clock_.elapsed()) / 1000.0, 0, 'f', 1)
-                 .arg(result.keysTried) +
+                 .arg(result.keysTried)
+                 .arg(found) +
              withNote());
     emit finished();
 }
@@ -272,7 +287,14 @@ void BreakPanel::choose(int row) {
         return;
     }
     const breaker::Candidate& candidate = candidates_[static_cast<std::size_t>(row)];
-    emit candidateChosen(candidate.grille, candidate.direction, writtenText(candidate));
+    emit candidateChosen(candidate.grille, candidate.direction, writtenText(candidate),
+                         brokenCells_);
+}
+
+void BreakPanel::dropCandidates() {
+    candidates_.clear();
+    list_->clear();
+    take_->setEnabled(false);
 }
 
 } // namespace workshop

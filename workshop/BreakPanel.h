@@ -2,8 +2,10 @@
 // Breaking a ciphertext without its grille: the text (read as printed, or as squares printed
 // side by side, see PrintedCiphertext), the language and what is known (side, direction, a
 // crib, perhaps written backwards), "Knacken" and "Abbrechen", the progress (time, keys tried,
-// best text so far, also announced to screen readers) and the candidates. Choosing a candidate
-// emits candidateChosen with its grille, direction and plaintext as it was encrypted.
+// best text so far, also announced to screen readers) and the candidates. Activating a candidate
+// (Enter, a double-click or "Übernehmen") emits candidateChosen with its grille, direction, the
+// plaintext as it was encrypted and the cells that were broken; moving through the list does
+// nothing. Candidates are dropped when the ciphertext is edited.
 
 #include "BreakProgress.h"
 #include "BreakRunner.h"
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -49,10 +52,11 @@ public:
     QProgressBar* progressBar() const { return progress_; }
     QLabel* statusLabel() const { return status_; }
     QListWidget* candidateList() const { return list_; }
+    QPushButton* takeButton() const { return take_; }
 
 signals:
     void candidateChosen(const cipher::Grille& grille, cipher::Direction direction,
-                         const QString& plaintext);
+                         const QString& plaintext, const std::u32string& ciphertext);
     void finished();
 
 private:
@@ -68,11 +72,13 @@ private:
     // The note on how the ciphertext was read, after a space; empty when it was read as typed.
     QString withNote() const;
     void choose(int row);
+    void dropCandidates();
     void setRunning(bool running);
 
     BreakRunner runner_;
     QElapsedTimer clock_;
     std::vector<breaker::Candidate> candidates_;
+    std::u32string brokenCells_; // the ciphertexts of the last break, one after another
     QString readNote_;
     QPlainTextEdit* ciphertext_;
     QComboBox* language_;
@@ -87,6 +93,7 @@ private:
     QLabel* status_;
     BreakProgress* shown_; // the bar and the status
     QListWidget* list_;
+    QPushButton* take_;
 };
 
 } // namespace workshop

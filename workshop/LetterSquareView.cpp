@@ -118,8 +118,16 @@ void LetterSquareView::paintCell(QPainter& painter, const QRect& rect, int row, 
     font.setPixelSize(std::max(6, rect.height() * 11 / 20));
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(colour.letter);
-    painter.drawText(rect, Qt::AlignCenter, character(cell));
+    if (square_.cells[cell] == U' ') {
+        // a space takes a cell too: a faint open box shows it
+        QColor faint = colour.letter;
+        faint.setAlpha(90);
+        painter.setPen(faint);
+        painter.drawText(rect, Qt::AlignCenter, QStringLiteral("\u2423"));
+    } else {
+        painter.setPen(colour.letter);
+        painter.drawText(rect, Qt::AlignCenter, character(cell));
+    }
     if (order > 0) {
         font.setPixelSize(std::max(5, rect.height() / 4));
         font.setBold(false);

@@ -1,7 +1,8 @@
 #pragma once
 // A letter square, each character coloured by the grille position that placed it (the colours
-// of print/PassColours.h; padding grey). In a step the grille lies over the square: covered cells
-// dark, the cells the position takes numbered in the order it takes them.
+// of print/PassColours.h; padding grey), a space as a faint "␣". In a step the grille lies over
+// the square: covered cells dark, the cells the position takes numbered in the order it takes
+// them.
 
 #include "LetterSquare.h"
 #include "SquareTable.h"

@@ -1,6 +1,7 @@
 #include "StepPanel.h"
 
 #include "CipherPanel.h"
+#include "LetterSquare.h"
 #include "LetterSquareView.h"
 #include "StepSequence.h"
 
@@ -8,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,6 +39,8 @@ StepPanel::StepPanel(const CipherPanel& cipher, QWidget* parent)
         }
         showStep(step_ + 1);
     });
+    connect(square_, &QSpinBox::valueChanged, this,
+            [this](int square) { showStep((square - 1) * StepSequence::positionCount); });
     connect(speed_, &QSlider::valueChanged, this, [this](int value) {
         timer_->setInterval(slowestMilliseconds + fastestMilliseconds - value);
     });
@@ -54,6 +59,9 @@ void StepPanel::build() {
     speed_->setRange(fastestMilliseconds, slowestMilliseconds);
     speed_->setValue(slowestMilliseconds + fastestMilliseconds - 1000);
     speed_->setAccessibleName(tr("Geschwindigkeit"));
+    square_ = new QSpinBox(this);
+    square_->setRange(1, 1);
+    square_->setAccessibleName(tr("Quadrat"));
     status_ = new QLabel(this);
     status_->setWordWrap(true);
     timer_ = new QTimer(this);
@@ -61,7 +69,11 @@ void StepPanel::build() {
 
     auto* speedLabel = new QLabel(tr("&Tempo:"), this);
     speedLabel->setBuddy(speed_);
+    auto* squareLabel = new QLabel(tr("&Quadrat:"), this);
+    squareLabel->setBuddy(square_);
     auto* controls = new QHBoxLayout;
+    controls->addWidget(squareLabel);
+    controls->addWidget(square_);
     controls->addWidget(back_);
     controls->addWidget(next_);
     controls->addWidget(play_);
@@ -74,12 +86,12 @@ void StepPanel::build() {
 }
 
 int StepPanel::stepCount() const {
-    return static_cast<int>(cipher_.squares().size()) * StepSequence::positionCount;
+    const auto& run = cipher_.lastRun();
+    return run ? static_cast<int>(run->squareCount()) * StepSequence::positionCount : 0;
 }
 
 void StepPanel::reload() {
-    timer_->stop();
-    play_->setChecked(false);
+    stopPlaying();
     showStep(0);
 }
 
@@ -89,40 +101,52 @@ void StepPanel::showStep(int step) {
     back_->setEnabled(step_ > 0);
     next_->setEnabled(step_ + 1 < count);
     play_->setEnabled(count > 0);
-    if (count == 0 || !cipher_.permutation()) {
+    const int square = step_ / StepSequence::positionCount;
+    {
+        const QSignalBlocker quiet(square_);
+        square_->setRange(1, std::max(count / StepSequence::positionCount, 1));
+        square_->setValue(square + 1);
+    }
+    square_->setEnabled(count > 0);
+    if (count == 0) {
         view_->setSquare(LetterSquare{1, std::u32string(1, U' '), {-1}});
         status_->setText(tr("Erst verschlüsseln oder entschlüsseln, dann hier Schritt für "
                             "Schritt ansehen."));
         return;
     }
-    const int square = step_ / StepSequence::positionCount;
+    const cipher::Run& run = *cipher_.lastRun();
     const int position = step_ % StepSequence::positionCount;
     const auto index = static_cast<std::size_t>(square);
-    view_->setSquare(cipher_.squares()[index]);
-    view_->setStep(StepSequence(*cipher_.permutation(), cipher_.filled()[index]), position);
+    view_->setSquare(LetterSquare::of(run, index));
+    view_->setStep(StepSequence(run.permutation, run.filled(index)), position);
     status_->setText(describe(square, position));
     QAccessibleEvent event(status_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 QString StepPanel::describe(int square, int position) const {
-    const StepSequence steps(*cipher_.permutation(),
-                             cipher_.filled()[static_cast<std::size_t>(square)]);
+    const cipher::Run& run = *cipher_.lastRun();
+    const StepSequence steps(run.permutation, run.filled(static_cast<std::size_t>(square)));
     const auto taken = steps.takenCells(position).size();
-    const QString what = cipher_.encrypting() ? tr("schreibt %n Zeichen", nullptr, int(taken))
-                                              : tr("liest %n Zeichen", nullptr, int(taken));
+    const QString what = run.way == cipher::Run::Way::Encrypt
+                             ? tr("schreibt %n Zeichen", nullptr, int(taken))
+                             : tr("liest %n Zeichen", nullptr, int(taken));
     return tr("Quadrat %1 von %2, Stellung %3 von 4: %4")
         .arg(square + 1)
-        .arg(cipher_.squares().size())
+        .arg(run.squareCount())
         .arg(position + 1)
         .arg(what);
 }
 
+void StepPanel::stopPlaying() {
+    timer_->stop();
+    play_->setChecked(false);
+    play_->setText(tr("&Abspielen"));
+}
+
 void StepPanel::togglePlay() {
     if (timer_->isActive()) {
-        timer_->stop();
-        play_->setChecked(false);
-        play_->setText(tr("&Abspielen"));
+        stopPlaying();
         return;
     }
     if (step_ + 1 >= stepCount()) {

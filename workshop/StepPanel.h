@@ -1,13 +1,15 @@
 #pragma once
 // The last encryption or decryption step by step: one square in one position at a time, the
 // grille over the square and the cells that position writes or reads lit in order. Next and
-// Back (buttons, Page Down and Page Up) and Play at a chosen speed.
+// Back (buttons, Page Down and Page Up), Play at a chosen speed, and any square chosen by its
+// number.
 
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 class QTimer;
 
 namespace workshop {
@@ -34,11 +36,13 @@ public:
     QPushButton* nextButton() const { return next_; }
     QPushButton* playButton() const { return play_; }
     QSlider* speedSlider() const { return speed_; }
+    QSpinBox* squareBox() const { return square_; }
     QLabel* statusLabel() const { return status_; }
 
 private:
     void build();
     void togglePlay();
+    void stopPlaying();
     QString describe(int square, int position) const;
 
     const CipherPanel& cipher_;
@@ -47,6 +51,7 @@ private:
     QPushButton* next_;
     QPushButton* play_;
     QSlider* speed_;
+    QSpinBox* square_;
     QLabel* status_;
     QTimer* timer_;
     int step_ = 0;

@@ -8,6 +8,8 @@
 #include "PrintError.h"
 #include "SquareSheet.h"
 #include "StepPanel.h"
+#include "TextReplacement.h"
+#include "Ucs4.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,23 +24,6 @@
 #include <QTabWidget>
 
 namespace workshop {
-
-namespace {
-
-// The last run's squares joined into the ciphertext they came from, and the length of its text.
-std::pair<std::u32string, std::size_t> lastRun(const CipherPanel& panel) {
-    std::u32string ciphertext;
-    for (const LetterSquare& square : panel.squares()) {
-        ciphertext += square.cells;
-    }
-    std::size_t textLength = 0;
-    for (const std::size_t filled : panel.filled()) {
-        textLength += filled;
-    }
-    return {ciphertext, textLength};
-}
-
-} // namespace
 
 Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(tr("Morvalit Werkstatt"));
@@ -61,6 +46,7 @@ Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     connect(cipher_, &CipherPanel::squaresChanged, steps_, &StepPanel::reload);
     connect(break_, &BreakPanel::candidateChosen, this, &Werkstatt::takeCandidate);
+    connect(cipher_, &CipherPanel::breakRequested, this, &Werkstatt::carryToBreaking);
 }
 
 void Werkstatt::buildMenu() {
@@ -74,7 +60,7 @@ void Werkstatt::buildMenu() {
 }
 
 void Werkstatt::print() {
-    PrintDialog choice(cipher_->permutation().has_value(), this);
+    PrintDialog choice(cipher_->lastRun().has_value(), this);
     if (choice.exec() != QDialog::Accepted) {
         return;
     }
@@ -109,12 +95,12 @@ bool Werkstatt::printCard(const QString& path, double cellMillimetres) {
 
 bool Werkstatt::printSquares(const QString& path) {
     return printed(path, [&] {
-        if (!cipher_->permutation()) {
+        const std::optional<cipher::Run>& run = cipher_->lastRun();
+        if (!run) {
             throw print::PrintError(
                 tr("Es gibt noch keine Buchstabenquadrate; erst ver- oder entschlüsseln."));
         }
-        const auto [ciphertext, textLength] = lastRun(*cipher_);
-        print::SquareSheet(*cipher_->permutation(), ciphertext, textLength).writePdf(path);
+        print::SquareSheet(run->permutation, run->ciphertext, run->textLength).writePdf(path);
     });
 }
 
@@ -130,16 +116,31 @@ bool Werkstatt::printed(const QString& path, const std::function<void()>& write)
 }
 
 void Werkstatt::open(const cipher::Grille& grille, const QString& plaintext) {
-    grille_->setGrille(grille, cipher::Direction::Clockwise);
-    cipher_->plaintextEdit()->setPlainText(plaintext);
+    if (cipher_->takePlaintext(plaintext)) {
+        grille_->setGrille(grille, cipher::Direction::Clockwise);
+    }
     tabs_->setCurrentWidget(cipher_);
 }
 
+// The candidate's run: the cells that were broken, decrypted into its text.
 void Werkstatt::takeCandidate(const cipher::Grille& grille, cipher::Direction direction,
-                              const QString& plaintext) {
-    grille_->setGrille(grille, direction);
-    cipher_->plaintextEdit()->setPlainText(plaintext);
-    cipher_->ciphertextEdit()->setPlainText(break_->ciphertextEdit()->toPlainText());
+                              const QString& plaintext, const std::u32string& ciphertext) {
+    const cipher::Permutation permutation(grille, direction);
+    if (ciphertext.empty() || ciphertext.size() % permutation.squareSize() != 0) {
+        return;
+    }
+    if (cipher_->load(cipher::Run{permutation, ciphertext, toUcs4(plaintext).size(),
+                                  cipher::Run::Way::Decrypt},
+                      plaintext, fromUcs4(ciphertext))) {
+        grille_->setGrille(grille, direction);
+    }
+    tabs_->setCurrentWidget(cipher_);
+}
+
+void Werkstatt::carryToBreaking(const QString& ciphertext) {
+    replaceText(break_->ciphertextEdit(), ciphertext);
+    tabs_->setCurrentWidget(break_);
+    break_->ciphertextEdit()->setFocus();
 }
 
 } // namespace workshop

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <string>
 
 class QAction;
 class QTabWidget;
@@ -25,7 +26,8 @@ class Werkstatt : public QMainWindow {
 public:
     explicit Werkstatt(QWidget* parent = nullptr);
 
-    // Loads a grille and a plaintext, as the main window hands them over.
+    // Loads a grille and a plaintext, as the main window hands them over; the plaintext it
+    // replaces comes back with Ctrl+Z.
     void open(const cipher::Grille& grille, const QString& plaintext);
 
     GrillePanel* grillePanel() const { return grille_; }
@@ -46,7 +48,8 @@ private:
     void print();
     bool printed(const QString& path, const std::function<void()>& write);
     void takeCandidate(const cipher::Grille& grille, cipher::Direction direction,
-                       const QString& plaintext);
+                       const QString& plaintext, const std::u32string& ciphertext);
+    void carryToBreaking(const QString& ciphertext);
 
     GrillePanel* grille_;
     CipherPanel* cipher_;

@@ -343,6 +343,9 @@ CASES = [
          stdin=b"ABCDEFGHIJK\rMNOP", stdout=CR_CIPHER + b"\n"),
     Case("decrypt-carriage-return-in-last-cell", ["decrypt", "--key", "0123"],
          stdin=CR_CIPHER + b"\n", stdout=b"ABCDEFGHIJK\rMNOP\n"),
+    # Line breaks that are the last cells stay when the text fills whole squares only with them
+    Case("decrypt-line-breaks-in-last-cells", ["decrypt", "--key", "0", "AB\n\n"],
+         stdout=b"AB\n\n\n"),
     # Long texts go through in chunks of 64 KiB: blocks, characters and line breaks cut by a
     # chunk's end come out as if read whole
     Case("encrypt-blocks-across-chunks", ["encrypt", "--standard", "--pad", "X"],

@@ -71,7 +71,7 @@ void WerkstattPrintTest::printing() {
                    QStringLiteral("KOMM UND BRING VELMO NACH TRELLINGEN"));
     if (encryptFirst) {
         werkstatt.cipherPanel()->encrypt();
-        QVERIFY(!werkstatt.cipherPanel()->squares().empty());
+        QVERIFY(werkstatt.cipherPanel()->lastRun().has_value());
     }
 
     support::BoxCloser boxes;

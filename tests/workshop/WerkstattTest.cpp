@@ -254,8 +254,10 @@ void WerkstattTest::encryptAndDecryptAgreeWithTheCipher() {
     Werkstatt werkstatt;
     werkstatt.grillePanel()->setGrille(grille, direction);
     CipherPanel* panel = werkstatt.cipherPanel();
+    // a letters-only text is padded with a letter
+    const char32_t fill = lettersOnly ? U'Q' : U'*';
     panel->paddingBox()->setCurrentIndex(1);
-    panel->paddingCharacter()->setText(QStringLiteral("*"));
+    panel->paddingCharacter()->setText(QString(QChar(fill)));
     panel->lettersBox()->setChecked(lettersOnly);
     panel->plaintextEdit()->setPlainText(text);
     QTest::mouseClick(panel->encryptButton(), Qt::LeftButton);
@@ -263,7 +265,7 @@ void WerkstattTest::encryptAndDecryptAgreeWithTheCipher() {
     const cipher::Permutation permutation(grille, direction);
     const std::u32string plain = lettersOnly ? cipher::foldToLetters(ucs4(text)) : ucs4(text);
     const std::u32string expected =
-        cipher::encrypt(permutation, plain, cipher::Padding::character(U'*'));
+        cipher::encrypt(permutation, plain, cipher::Padding::character(fill));
     QCOMPARE(panel->ciphertextEdit()->toPlainText(), fromUcs4(expected));
     QCOMPARE(panel->squareViews().size(), expected.size() / permutation.squareSize());
 
@@ -365,6 +367,7 @@ void WerkstattTest::breakingTheSampleFindsItsPlaintext() {
     QVERIFY(found != candidates.end());
 
     panel->candidateList()->setCurrentRow(static_cast<int>(found - candidates.begin()));
+    QTest::mouseClick(panel->takeButton(), Qt::LeftButton);
     QCOMPARE(werkstatt.cipherPanel()->plaintextEdit()->toPlainText(), sample);
     QCOMPARE(werkstatt.grillePanel()->editor().grille(), cipher::standardGrille());
     QCOMPARE(werkstatt.grillePanel()->editor().direction(), cipher::Direction::Clockwise);
@@ -446,8 +449,14 @@ void WerkstattTest::squaresSideBySideWrittenBackwards() {
         QCOMPARE(fromUcs4(first.plaintexts[square]), fromUcs4({block.rbegin(), block.rend()}));
     }
     panel->candidateList()->setCurrentRow(0);
+    QTest::mouseClick(panel->takeButton(), Qt::LeftButton);
     QCOMPARE(werkstatt.cipherPanel()->plaintextEdit()->toPlainText(), fromUcs4(written));
     QCOMPARE(werkstatt.grillePanel()->editor().grille(), cipher::standardGrille());
+    // the squares that were broken, not the groups as typed, and their letter squares
+    QCOMPARE(werkstatt.cipherPanel()->ciphertextEdit()->toPlainText(), fromUcs4(ciphertext));
+    QCOMPARE(werkstatt.cipherPanel()->squareViews().size(), std::size_t{3});
+    QCOMPARE(fromUcs4(werkstatt.cipherPanel()->squareViews()[2]->square().cells),
+             fromUcs4(ciphertext.substr(72, 36)));
 }
 
 void WerkstattTest::faultsOfTheLengthAreSaidInGerman_data() {

@@ -85,9 +85,25 @@
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
+    <message>
+        <source>%1 nach %2 s und %3 Schlüsseln: %4.</source>
+        <translation>%1 after %2 s and %3 keys: %4.</translation>
+    </message>
+    <message>
+        <source>1 Kandidat</source>
+        <translation>1 candidate</translation>
+    </message>
     <message numerus="yes">
-        <source>%1 nach %2 s und %3 Schlüsseln: %n Kandidaten.</source>
-        <translation><numerusform>%1 after %2 s and %3 keys: %n candidate.</numerusform><numerusform>%1 after %2 s and %3 keys: %n candidates.</numerusform></translation>
+        <source>%n Kandidaten</source>
+        <translation><numerusform>%n candidate</numerusform><numerusform>%n candidates</numerusform></translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation>&amp;Use</translation>
+    </message>
+    <message>
+        <source>Schablone und Texte des gewählten Kandidaten in „Ver- und Entschlüsseln“ laden.</source>
+        <translation>Load the chosen candidate’s grille and texts into “Encrypt and decrypt”.</translation>
     </message>
     <message>
         <source>Knacken nicht möglich: %1</source>
@@ -310,6 +326,42 @@
         <source>Buchstabenquadrat %1</source>
         <translation>Letter square %1</translation>
     </message>
+    <message>
+        <source>Knacken …</source>
+        <translation>Break …</translation>
+    </message>
+    <message>
+        <source>Den Geheimtext der letzten Verschlüsselung zum Knacken bringen.</source>
+        <translation>Take the ciphertext of the last encryption to breaking.</translation>
+    </message>
+    <message>
+        <source>Ein Text nur aus Buchstaben wird nur mit einem der Buchstaben A bis Z aufgefüllt, nicht mit „%1“.</source>
+        <translation>A letters-only text is padded only with one of the letters A to Z, not with “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Klartext ist leer; es gibt nichts zu verschlüsseln.</source>
+        <translation>The plaintext is empty; there is nothing to encrypt.</translation>
+    </message>
+    <message>
+        <source>Der Klartext hat keinen Buchstaben; nur Buchstaben bleibt nichts zu verschlüsseln.</source>
+        <translation>The plaintext has no letter, so letters only leaves nothing to encrypt.</translation>
+    </message>
+    <message>
+        <source>Der Geheimtext ist leer; es gibt nichts zu entschlüsseln.</source>
+        <translation>The ciphertext is empty; there is nothing to decrypt.</translation>
+    </message>
+    <message>
+        <source>Erst muss die laufende Ver- oder Entschlüsselung fertig sein.</source>
+        <translation>The encryption or decryption under way must finish first.</translation>
+    </message>
+    <message>
+        <source>… und 1 weiteres Quadrat (im Schritt für Schritt)</source>
+        <translation>… and 1 more square (in Step by step)</translation>
+    </message>
+    <message numerus="yes">
+        <source>… und %n weitere Quadrate (im Schritt für Schritt)</source>
+        <translation><numerusform>… and %n more square (in Step by step)</numerusform><numerusform>… and %n more squares (in Step by step)</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>workshop::GrillePanel</name>
@@ -500,6 +552,14 @@
     <message>
         <source>&amp;Anhalten</source>
         <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>&amp;Quadrat:</source>
+        <translation>S&amp;quare:</translation>
     </message>
 </context>
 <context>
