@@ -21,7 +21,7 @@ constexpr double reach = CardDrawing::cutMarkReach;
 // message block, the square, the answer.
 constexpr double titleLine = 7.0;
 constexpr double titleEm = 4.5;
-constexpr double instructionBlock = 9.0;
+constexpr double instructionBlock = 13.0;
 constexpr double instructionEm = 2.9;
 constexpr double headerGap = 3.0;
 constexpr double cardGap = 3.0;
@@ -173,13 +173,14 @@ void ClassSet::paintStudentPage(QPainter& painter, int page) const {
 
     const CardDrawing card(sheet.grille, plan_.settings().direction, cell_);
     const QPointF cardTopLeft(margin + reach, top);
+    const double columnLeft = cardTopLeft.x() + card.side() + reach + columnGap;
+    paintCardColumn(painter, QPointF(columnLeft, top), pageWidth - margin - columnLeft, page);
+    // Without a card the square moves up into the card's place.
     if (kind != ExerciseKind::BreakWithoutCard) {
         card.paint(painter, cardTopLeft, pageLabel(page));
         card.paintCutMarks(painter, cardTopLeft);
+        top += card.side() + reach + cardGap;
     }
-    const double columnLeft = cardTopLeft.x() + card.side() + reach + columnGap;
-    paintCardColumn(painter, QPointF(columnLeft, top), pageWidth - margin - columnLeft, page);
-    top += card.side() + reach + cardGap;
 
     painter.setPen(Qt::black);
     painter.setFont(fontOfHeight(painter, sansFamily, messageEm));
