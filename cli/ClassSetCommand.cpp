@@ -48,7 +48,10 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char name[] = "morvalit-cli";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    // Kept to the end of the process: destroyed among the static objects, it would outlive
+    // Qt's own.
+    static const QGuiApplication* application = new QGuiApplication(argc, argv);
+    Q_UNUSED(application);
 }
 
 print::ClassSetSettings settingsOf(const ClassSetOptions& options, std::uint64_t seed) {
