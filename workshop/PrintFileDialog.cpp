@@ -53,9 +53,10 @@ PrintFileDialog::PrintFileDialog(const QString& caption, const QStringList& name
 }
 
 void PrintFileDialog::nameFilesBySuffix(QFileDialog& dialog) {
-    // Shared by every dialog and alive until the program ends, past the dialogs' file models.
-    static SuffixIconProvider provider;
-    dialog.setIconProvider(&provider);
+    // Shared by every dialog and kept to the end of the process, past the dialogs' file models
+    // and the application's icons.
+    static SuffixIconProvider* const provider = new SuffixIconProvider;
+    dialog.setIconProvider(provider);
 }
 
 void PrintFileDialog::accept() {
