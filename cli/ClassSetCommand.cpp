@@ -33,10 +33,11 @@ struct ClassSetOptions {
     bool json = false;
 };
 
-// Qt draws text only with a QGuiApplication; the command line needs no screen for it.
-void ensureGuiApplication() {
+// Qt draws text only with a QGuiApplication; the command line needs no screen for it. The
+// application lives while the command runs.
+std::unique_ptr<QGuiApplication> guiApplication() {
     if (QGuiApplication::instance() != nullptr) {
-        return;
+        return nullptr;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's notes on the environment are no business of a command-line user.
@@ -48,10 +49,7 @@ void ensureGuiApplication() {
     static int argc = 1;
     static char name[] = "morvalit-cli";
     static char* argv[] = {name, nullptr};
-    // Kept to the end of the process: destroyed among the static objects, it would outlive
-    // Qt's own.
-    static const QGuiApplication* application = new QGuiApplication(argc, argv);
-    Q_UNUSED(application);
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 print::ClassSetSettings settingsOf(const ClassSetOptions& options, std::uint64_t seed) {
@@ -111,7 +109,7 @@ Json setJson(const print::ClassSet& set, const std::string& output) {
 }
 
 void run(const ClassSetOptions& options) {
-    ensureGuiApplication();
+    const std::unique_ptr<QGuiApplication> application = guiApplication();
     const std::uint64_t seed = options.seed ? *options.seed : freshSeed();
     const print::ClassSetSettings settings = settingsOf(options, seed);
     // The pages speak the messages' language; errors are the command line's English.
