@@ -2,6 +2,9 @@
 // with one call.
 
 #include "BreakCommand.h"
+#ifdef MORVALIT_CLASS_SET
+#include "ClassSetCommand.h"
+#endif
 #include "CommandRunner.h"
 #include "DecryptCommand.h"
 #include "EncryptCommand.h"
@@ -43,6 +46,7 @@ Examples:
   morvalit-cli show --standard
   morvalit-cli random 10 --seed 42
   morvalit-cli break 'KROMEBMMRLI LON NGIUNND AGVEC NEH LT'
+  morvalit-cli class-set --count 30 --side 6 --kind decrypt --lang de --seed 7 -o klasse.pdf
 
 Run 'morvalit-cli <command> --help' for the options of each command.)";
 
@@ -59,6 +63,9 @@ int main(int argc, char** argv) {
     cli::addShowCommand(app);
     cli::addRandomCommand(app);
     cli::addBreakCommand(app);
+#ifdef MORVALIT_CLASS_SET
+    cli::addClassSetCommand(app);
+#endif
 
     return cli::CommandRunner::run(app, argc, argv, std::cout, std::cerr);
 }

@@ -30,21 +30,26 @@ QSizeF printable() {
 } // namespace
 
 SquareSheet::SquareSheet(const cipher::Permutation& permutation, std::u32string_view ciphertext,
-                         std::size_t textLength)
-    : permutation_(permutation), ciphertext_(ciphertext), textLength_(textLength),
+                         std::size_t textLength, const PrintLanguage& language)
+    : PrintDocument(language), permutation_(permutation), ciphertext_(ciphertext),
+      textLength_(textLength),
       squareCount_(static_cast<int>(ciphertext.size() / permutation.squareSize())),
       cell_(std::min(largestCell, printable().width() / permutation.side())) {
     if (ciphertext.size() % permutation.squareSize() != 0) {
-        throw PrintError(QStringLiteral("%1 Zeichen füllen keine ganzen Quadrate zu %2 Feldern")
+        throw PrintError(say("%1 Zeichen füllen keine ganzen Quadrate zu %2 Zellen")
                              .arg(ciphertext.size())
                              .arg(permutation.squareSize()));
     }
     if (textLength > static_cast<std::size_t>(squareCount_) * permutation.blockSize()) {
         throw PrintError(
-            QStringLiteral("Der Geheimtext hat keinen Platz für %1 Zeichen Text").arg(textLength));
+            say("Der Geheimtext hat keinen Platz für %1 Zeichen Text").arg(textLength));
     }
     const double block = headingLine + permutation.side() * cell_ + squareGap;
     squaresPerPage_ = std::max(1, static_cast<int>((printable().height() + squareGap) / block));
+}
+
+QString SquareSheet::say(const char* source) const {
+    return language().text("print::SquareSheet", source);
 }
 
 QPageSize SquareSheet::pageSize() const {
@@ -85,7 +90,7 @@ void SquareSheet::paintSquare(QPainter& painter, int square) const {
     painter.setFont(fontOfHeight(painter, sansFamily, textEm));
     painter.drawText(QRectF(whole.left(), whole.top() - headingLine, whole.width(), headingLine),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Quadrat %1 von %2").arg(square + 1).arg(squareCount_));
+                     say("Quadrat %1 von %2").arg(square + 1).arg(squareCount_));
 
     const std::size_t blockStart = static_cast<std::size_t>(square) * permutation_.blockSize();
     const std::size_t filled =
@@ -116,20 +121,19 @@ void SquareSheet::paintLegend(QPainter& painter) const {
     QRectF line(pageMargin, page.height() - pageMargin - legendLine / 2, printable().width(),
                 legendLine / 2);
     painter.setFont(fontOfHeight(painter, sansFamily, textEm));
-    const std::array<QString, 4> names = {QStringLiteral("rot"), QStringLiteral("blau"),
-                                          QStringLiteral("grün"), QStringLiteral("türkis")};
+    const std::array<QString, 4> names = {say("rot"), say("blau"), say("grün"), say("türkis")};
     for (int position = 0; position < 4; ++position) {
         painter.setPen(passColour(position));
-        const QString entry = QStringLiteral("Stellung %1: %2   ")
+        const QString entry = say("Stellung %1: %2")
                                   .arg(position + 1)
-                                  .arg(names[static_cast<std::size_t>(position)]);
+                                  .arg(names[static_cast<std::size_t>(position)]) +
+                              QStringLiteral("   ");
         QRectF used;
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, entry, &used);
         line.setLeft(used.right());
     }
     painter.setPen(Qt::black);
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("schwarz: Füllzeichen"));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, say("schwarz: Füllzeichen"));
 }
 
 } // namespace print

@@ -1,7 +1,7 @@
 #pragma once
 // The letter squares of an encryption, one per block, on A4 portrait pages: each character in
 // its cell in the colour of the position that placed it (see PassColours.h), padding in black,
-// a legend at the foot of every page.
+// a legend at the foot of every page. Texts in the print language.
 
 #include "Cell.h"
 #include "Permutation.h"
@@ -21,7 +21,7 @@ public:
     // PrintError when the ciphertext is not whole squares or holds fewer characters than the
     // text.
     SquareSheet(const cipher::Permutation& permutation, std::u32string_view ciphertext,
-                std::size_t textLength);
+                std::size_t textLength, const PrintLanguage& language = PrintLanguage::german());
 
     QPageSize pageSize() const override;
     int pageCount() const override;
@@ -36,6 +36,7 @@ protected:
     void paintPage(QPainter& painter, int page) const override;
 
 private:
+    QString say(const char* source) const;
     double squareTop(int square) const;
     void paintSquare(QPainter& painter, int square) const;
     void paintLegend(QPainter& painter) const;

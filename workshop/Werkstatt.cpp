@@ -2,10 +2,14 @@
 
 #include "BreakPanel.h"
 #include "CipherPanel.h"
+#include "ClassSet.h"
+#include "ClassSetDialog.h"
 #include "GrilleCard.h"
 #include "GrillePanel.h"
+#include "MessageList.h"
 #include "PrintDialog.h"
 #include "PrintError.h"
+#include "PrintFileDialog.h"
 #include "SquareSheet.h"
 #include "StepPanel.h"
 #include "TextReplacement.h"
@@ -54,6 +58,8 @@ void Werkstatt::buildMenu() {
     print_ = file->addAction(tr("&Drucken …"));
     print_->setShortcut(QKeySequence::Print);
     connect(print_, &QAction::triggered, this, &Werkstatt::print);
+    classSet_ = file->addAction(tr("&Klassensatz drucken …"));
+    connect(classSet_, &QAction::triggered, this, &Werkstatt::printClassSetChosen);
     QAction* close = file->addAction(tr("&Schließen"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -64,11 +70,10 @@ void Werkstatt::print() {
     if (choice.exec() != QDialog::Accepted) {
         return;
     }
-    QFileDialog files(this, tr("Drucken nach"));
-    files.setAcceptMode(QFileDialog::AcceptSave);
-    files.setDefaultSuffix(QStringLiteral("pdf"));
-    files.setNameFilters(choice.cardChosen() ? QStringList{tr("PDF (*.pdf)"), tr("SVG (*.svg)")}
-                                             : QStringList{tr("PDF (*.pdf)")});
+    PrintFileDialog files(tr("Drucken nach"),
+                          choice.cardChosen() ? QStringList{tr("PDF (*.pdf)"), tr("SVG (*.svg)")}
+                                              : QStringList{tr("PDF (*.pdf)")},
+                          this);
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) {
         return;
     }
@@ -84,7 +89,7 @@ bool Werkstatt::printCard(const QString& path, double cellMillimetres) {
     const cipher::Grille grille = grille_->editor().grille();
     const cipher::Direction direction = grille_->editor().direction();
     return printed(path, [&] {
-        const print::GrilleCard card(grille, direction, cellMillimetres);
+        const print::GrilleCard card(grille, direction, cellMillimetres, printLanguage());
         if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
             card.writeSvg(path);
         } else {
@@ -100,8 +105,36 @@ bool Werkstatt::printSquares(const QString& path) {
             throw print::PrintError(
                 tr("Es gibt noch keine Buchstabenquadrate; erst ver- oder entschlüsseln."));
         }
-        print::SquareSheet(run->permutation, run->ciphertext, run->textLength).writePdf(path);
+        print::SquareSheet(run->permutation, run->ciphertext, run->textLength, printLanguage())
+            .writePdf(path);
     });
+}
+
+void Werkstatt::printClassSetChosen() {
+    ClassSetDialog choice(printLanguage(), this);
+    if (choice.exec() != QDialog::Accepted) {
+        return;
+    }
+    PrintFileDialog files(tr("Klassensatz drucken nach"), {tr("PDF (*.pdf)")}, this);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) {
+        return;
+    }
+    printClassSet(files.selectedFiles().constFirst(), choice.settings(), choice.messageFile());
+}
+
+bool Werkstatt::printClassSet(const QString& path, const print::ClassSetSettings& settings,
+                              const QString& messageFile) {
+    return printed(path, [&] {
+        const print::PrintLanguage language = printLanguage();
+        const print::MessageList messages =
+            messageFile.isEmpty() ? print::MessageList::builtIn(settings.language)
+                                  : print::MessageList::fromFile(messageFile, language);
+        print::ClassSet(print::ClassSetPlan(settings, messages, language), language).writePdf(path);
+    });
+}
+
+print::PrintLanguage Werkstatt::printLanguage() {
+    return print::PrintLanguage::forLocale(QLocale());
 }
 
 bool Werkstatt::printed(const QString& path, const std::function<void()>& write) {

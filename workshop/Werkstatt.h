@@ -2,8 +2,10 @@
 // The workshop window: the grille editor beside three tabs, encrypting and decrypting, the last
 // run step by step, and breaking. Resizable, laid out by Qt's layouts; uses cipher/ and breaker/.
 
+#include "ClassSetSettings.h"
 #include "Direction.h"
 #include "Grille.h"
+#include "PrintLanguage.h"
 
 #include <QMainWindow>
 
@@ -38,14 +40,24 @@ public:
     // "Drucken …": asks what to print and where, then prints.
     QAction* printAction() const { return print_; }
 
-    // Write the grille as a card (SVG when path ends in .svg, else PDF), or the letter squares
-    // of the last run as PDF. On failure a message box shows why and the result is false.
+    // "Klassensatz drucken …": asks for the set's choices and the file, then prints.
+    QAction* classSetAction() const { return classSet_; }
+
+    // Write the grille as a card (SVG when path ends in .svg, else PDF), the letter squares
+    // of the last run as PDF, or a class set from the built-in sentences or messageFile as PDF;
+    // texts and numbers in the workshop's language. On failure a message box shows why and the
+    // result is false.
     bool printCard(const QString& path, double cellMillimetres);
     bool printSquares(const QString& path);
+    bool printClassSet(const QString& path, const print::ClassSetSettings& settings,
+                       const QString& messageFile);
+    // The language of printed pages: the workshop's.
+    static print::PrintLanguage printLanguage();
 
 private:
     void buildMenu();
     void print();
+    void printClassSetChosen();
     bool printed(const QString& path, const std::function<void()>& write);
     void takeCandidate(const cipher::Grille& grille, cipher::Direction direction,
                        const QString& plaintext, const std::u32string& ciphertext);
@@ -57,6 +69,7 @@ private:
     BreakPanel* break_;
     QTabWidget* tabs_;
     QAction* print_ = nullptr;
+    QAction* classSet_ = nullptr;
 };
 
 } // namespace workshop

@@ -7,12 +7,13 @@
 
 namespace printtest {
 
-GreyRaster::GreyRaster(const QString& pdf, int dotsPerInch) {
+GreyRaster::GreyRaster(const QString& pdf, int dotsPerInch, int page) {
     const QString prefix = QFileInfo(pdf).absoluteFilePath() + QStringLiteral(".raster");
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-gray"),
-                    QStringLiteral("-singlefile"), pdf, prefix});
+                   {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"),
+                    QString::number(page), QStringLiteral("-l"), QString::number(page),
+                    QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, prefix});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitStatus() != QProcess::NormalExit ||
         pdftoppm.exitCode() != 0) {
         error_ = QStringLiteral("pdftoppm failed: %1 %2")
@@ -73,6 +74,26 @@ std::vector<Blob> GreyRaster::blobs(int darkest, int lightest) const {
         }
     }
     return found;
+}
+
+QRectF GreyRaster::innerEdges(const Blob& outline) const {
+    const int middleY = (outline.top + outline.bottom) / 2;
+    const int middleX = (outline.left + outline.right) / 2;
+    const auto dark = [&](int x, int y) { return grey(x, y) < 128; };
+    int left = outline.left, right = outline.right, top = outline.top, bottom = outline.bottom;
+    while (left < right && dark(left, middleY)) {
+        ++left;
+    }
+    while (right > left && dark(right, middleY)) {
+        --right;
+    }
+    while (top < bottom && dark(middleX, top)) {
+        ++top;
+    }
+    while (bottom > top && dark(middleX, bottom)) {
+        --bottom;
+    }
+    return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
 }
 
 } // namespace printtest

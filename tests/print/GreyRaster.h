@@ -3,6 +3,7 @@
 // range of grey values.
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -28,8 +29,9 @@ struct Blob {
 
 class GreyRaster {
 public:
-    // Rasterises page 1 of pdf at dotsPerInch; isNull() with error() set when that fails.
-    GreyRaster(const QString& pdf, int dotsPerInch);
+    // Rasterises a page (1-based) of pdf at dotsPerInch; isNull() with error() set when that
+    // fails.
+    GreyRaster(const QString& pdf, int dotsPerInch, int page = 1);
 
     bool isNull() const { return image_.isNull(); }
     const QString& error() const { return error_; }
@@ -37,6 +39,9 @@ public:
     int grey(int x, int y) const { return image_.constScanLine(y)[x]; }
 
     std::vector<Blob> blobs(int darkest, int lightest) const;
+    // Within a blob that is a rectangle's dark outline, the inner edges of that outline in
+    // pixels, walked inward from the middle of each side.
+    QRectF innerEdges(const Blob& outline) const;
 
 private:
     QImage image_;

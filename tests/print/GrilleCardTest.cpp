@@ -7,6 +7,7 @@
 #include "PrintError.h"
 #include "RandomGrille.h"
 #include "RecordingDevice.h"
+#include "ScaleBar.h"
 #include "StandardGrille.h"
 
 #include <QPainter>
@@ -372,8 +373,8 @@ void GrilleCardTest::svgTrueToSize_data() {
         << QString::fromStdString(cipher::formatKey(cipher::randomGrille(31, 9))) << 5.0;
 }
 
-// The SVG states the page in millimetres, and its filled rectangles are the holes, each nearly
-// a cell and centred on its cell.
+// The SVG states the page in millimetres, its filled rectangles in the square are the holes,
+// each nearly a cell and centred on its cell, and below the card the scale bar is 50 mm long.
 void GrilleCardTest::svgTrueToSize() {
     QFETCH(QString, key);
     QFETCH(double, cell);
@@ -390,7 +391,12 @@ void GrilleCardTest::svgTrueToSize() {
 
     const QRectF grid = card.gridRect();
     std::vector<cipher::Cell> found;
+    QRectF scaleBar;
     for (const QRectF& hole : svg.filled) {
+        if (!grid.contains(hole.center())) {
+            scaleBar |= hole;
+            continue;
+        }
         const QPointF at = hole.center() - grid.topLeft();
         const cipher::Cell in{int(std::floor(at.y() / cell)), int(std::floor(at.x() / cell))};
         QVERIFY(std::abs(at.x() - (in.column + 0.5) * cell) <= tolerance);
@@ -401,6 +407,10 @@ void GrilleCardTest::svgTrueToSize() {
     }
     std::sort(found.begin(), found.end(), rowByRow);
     QCOMPARE(found, grille.holes());
+    // Outside the square only the scale bar's black fields are filled, 50 mm from end to end.
+    QVERIFY2(std::abs(scaleBar.width() - print::ScaleBar::length) <= tolerance,
+             qPrintable(QStringLiteral("scale bar %1 mm").arg(scaleBar.width())));
+    QVERIFY(scaleBar.top() > card.cardRect().bottom());
 }
 
 void GrilleCardTest::unwritablePathFails_data() {

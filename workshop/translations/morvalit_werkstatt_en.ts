@@ -597,6 +597,14 @@
         <translation>Print to</translation>
     </message>
     <message>
+        <source>&amp;Klassensatz drucken …</source>
+        <translation>Print a &amp;class set …</translation>
+    </message>
+    <message>
+        <source>Klassensatz drucken nach</source>
+        <translation>Print the class set to</translation>
+    </message>
+    <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -650,6 +658,121 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>workshop::ClassSetDialog</name>
+    <message>
+        <source>Klassensatz drucken</source>
+        <translation>Print a class set</translation>
+    </message>
+    <message>
+        <source>&amp;Anzahl der Karten:</source>
+        <translation>&amp;Number of cards:</translation>
+    </message>
+    <message>
+        <source>&amp;Seite der Schablonen:</source>
+        <translation>&amp;Side of the grilles:</translation>
+    </message>
+    <message>
+        <source>Dreh&amp;richtung:</source>
+        <translation>Di&amp;rection:</translation>
+    </message>
+    <message>
+        <source>Auf&amp;gabe:</source>
+        <translation>E&amp;xercise:</translation>
+    </message>
+    <message>
+        <source>Sprache der &amp;Nachrichten:</source>
+        <translation>&amp;Language of the messages:</translation>
+    </message>
+    <message>
+        <source>Star&amp;twert:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>&amp;Papier:</source>
+        <translation>P&amp;aper:</translation>
+    </message>
+    <message>
+        <source>Vorschau der ersten Seite</source>
+        <translation>Preview of the first page</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>&amp;Print …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>im Uhrzeigersinn</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>gegen den Uhrzeigersinn</source>
+        <translation>counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Entschlüsseln</source>
+        <translation>Decrypt</translation>
+    </message>
+    <message>
+        <source>Verschlüsseln</source>
+        <translation>Encrypt</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Knacken ohne Schablone</source>
+        <translation>Break without the card</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Nur &amp;Buchstaben, ohne Wortabstände</source>
+        <translation>Letters &amp;only, without word spaces</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Eigene Liste (eine Nachricht je Zeile):</source>
+        <translation>Your o&amp;wn list (one message per line):</translation>
+    </message>
+    <message>
+        <source>Datei der eigenen Liste</source>
+        <translation>File of your own list</translation>
+    </message>
+    <message>
+        <source>Aus&amp;wählen …</source>
+        <translation>&amp;Browse …</translation>
+    </message>
+    <message>
+        <source>Nachrichtenliste öffnen</source>
+        <translation>Open a message list</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 </TS>
