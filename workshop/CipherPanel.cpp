@@ -68,9 +68,7 @@ void CipherPanel::build() {
     encrypt_ = new QPushButton(tr("Versch&lüsseln ↓"), this);
     decrypt_ = new QPushButton(tr("En&tschlüsseln ↑"), this);
     copy_ = new QPushButton(tr("Geheimtext &kopieren"), this);
-    message_ = new QLabel(this);
-    message_->setWordWrap(true);
-    message_->setStyleSheet(QStringLiteral("color: #b00000"));
+    message_ = new FaultLabel(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(encrypt_);
@@ -124,7 +122,7 @@ QWidget* CipherPanel::buildOptions() {
 }
 
 void CipherPanel::showFault(const QString& text) {
-    message_->setText(text);
+    message_->setFault(text);
 }
 
 void CipherPanel::encrypt() {

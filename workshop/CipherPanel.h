@@ -3,6 +3,7 @@
 // each way, letters only and the padding as the command line has them, and the letter squares
 // the last run wrote or read. A text longer than one square fills further squares.
 
+#include "FaultLabel.h"
 #include "GrilleEditor.h"
 #include "LetterSquare.h"
 
@@ -72,7 +73,7 @@ private:
     QCheckBox* letters_;
     QComboBox* padding_;
     QLineEdit* paddingCharacter_;
-    QLabel* message_;
+    FaultLabel* message_;
     QGridLayout* squareGrid_;
     std::vector<LetterSquareView*> views_;
     std::vector<LetterSquare> squares_;

@@ -66,6 +66,7 @@ void SquareTable::setFocusCell(int row, int column) {
     focusRow_ = std::clamp(row, 0, side() - 1);
     focusColumn_ = std::clamp(column, 0, side() - 1);
     update();
+    emit focusCellMoved(cellRect(focusRow_, focusColumn_));
     if (hasFocus()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(focusRow_ * side() + focusColumn_);

@@ -37,6 +37,8 @@ public:
 signals:
     // Space on the focused cell, or a click on a cell.
     void cellActivated(int row, int column);
+    // The focused cell moved; cell is its area, for a scroll area to bring into view.
+    void focusCellMoved(const QRect& cell);
 
 protected:
     virtual void paintCell(QPainter& painter, const QRect& rect, int row, int column) const = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // The workshop window: the grille editor beside three tabs, encrypting and decrypting, the last
 // run step by step, and breaking. Resizable, laid out by Qt's layouts; uses cipher/ and breaker/.
+// The first one made installs the workshop's translation for the desktop's language. Its zoom
+// (Ctrl+Plus, Ctrl+Minus, Ctrl+0) enlarges the grille, squares and texts for a projector and is
+// remembered for the next workshop; closing with texts typed or a break running asks first.
 
 #include "Direction.h"
 #include "Grille.h"
@@ -10,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QCloseEvent;
 class QTabWidget;
 
 namespace workshop {
@@ -35,14 +39,31 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     // "Drucken …": asks what to print and where, then prints.
     QAction* printAction() const { return print_; }
+    QAction* zoomInAction() const { return zoomIn_; }
+    QAction* zoomOutAction() const { return zoomOut_; }
+    QAction* zoomResetAction() const { return zoomReset_; }
+
+    // In percent of the desktop's font size: 100, 125, 150, 175, 200, 250 or 300.
+    int zoom() const { return zoom_; }
+    // The nearest step to percent; saved for the next workshop.
+    void setZoom(int percent);
 
     // Write the grille as a card (SVG when path ends in .svg, else PDF), or the letter squares
     // of the last run as PDF. On failure a message box shows why and the result is false.
     bool printCard(const QString& path, double cellMillimetres);
     bool printSquares(const QString& path);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenu();
+    void buildViewMenu();
+    void zoomBy(int steps);
+    void applyZoom();
+    void fitScreen();
+    // Texts typed or a break running, which closing would lose.
+    bool somethingToLose() const;
     void print();
     bool printed(const QString& path, const std::function<void()>& write);
     void takeCandidate(const cipher::Grille& grille, cipher::Direction direction,
@@ -54,6 +75,10 @@ private:
     BreakPanel* break_;
     QTabWidget* tabs_;
     QAction* print_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* zoomReset_ = nullptr;
+    int zoom_ = 100;
 };
 
 } // namespace workshop
