@@ -37,9 +37,11 @@ enum Merge { Alone = -1, KeyTyped = 1, PatternTyped = 2 };
 
 // The fixed-width family only: the size follows the panel's font, and so the zoom.
 QFont fixedFont() {
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     QFont font;
-    font.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+    font.setFamily(fixed.family());
     font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
     return font;
 }
 

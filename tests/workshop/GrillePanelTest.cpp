@@ -67,6 +67,7 @@ private slots:
     void faultsAreReadableOnADarkTheme();
     void aDigitZeroInAPatternIsNamed();
     void aLargeGrilleScrolls();
+    void keyAndPatternAreFixedPitch();
 };
 
 void GrillePanelTest::eachEditIsTakenBackAndDoneAgain_data() {
@@ -222,6 +223,19 @@ void GrillePanelTest::aLargeGrilleScrolls() {
                      view->cellRect(99, 99).size());
     QVERIFY2(panel.rect().contains(cell.center()),
              qPrintable(QStringLiteral("cell at %1,%2").arg(cell.x()).arg(cell.y())));
+}
+
+// Key and pattern keep a fixed-pitch face, in which "O" and "0" look apart, at any zoom.
+void GrillePanelTest::keyAndPatternAreFixedPitch() {
+    GrillePanel panel;
+    QFont larger = panel.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    panel.setFont(larger);
+    for (const QWidget* field :
+         {static_cast<QWidget*>(panel.keyEdit()), static_cast<QWidget*>(panel.patternEdit())}) {
+        QVERIFY(QFontInfo(field->font()).fixedPitch());
+        QCOMPARE(field->font().pointSizeF(), larger.pointSizeF());
+    }
 }
 
 QTEST_MAIN(GrillePanelTest)
