@@ -8,6 +8,7 @@
 #include "StandardGrille.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,6 +39,23 @@ double luminance(QColor colour) {
     };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
            0.0722 * channel(colour.blueF());
+}
+
+// The colour most pixels of the image have: the background the text is drawn on.
+QColor mostCommon(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb common = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it.value() > counts.value(common)) {
+            common = it.key();
+        }
+    }
+    return QColor::fromRgb(common);
 }
 
 // The strongest contrast any pixel of the image has against the background.
@@ -182,7 +200,9 @@ void GrillePanelTest::faultsAreReadableOnADarkTheme() {
         panel.show();
         QTest::keyClicks(panel.keyEdit(), QStringLiteral("x"));
         QLabel* message = panel.keyMessage();
-        const QImage shown = message->grab().toImage();
+        QVERIFY(!message->text().isEmpty());
+        const QImage shown = panel.grab(message->geometry()).toImage();
+        QCOMPARE(mostCommon(shown).name(), background.name());
         QVERIFY2(strongestContrast(shown, background) >= 4.5,
                  qPrintable(QStringLiteral("contrast %1 on %2")
                                 .arg(strongestContrast(shown, background))
