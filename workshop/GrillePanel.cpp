@@ -94,6 +94,7 @@ void GrillePanel::build() {
     // A large grille scrolls once its cells are as small as they can be read.
     viewArea_ = new QScrollArea(this);
     viewArea_->setWidget(view_);
+    view_->setScrolled(true);
     viewArea_->setWidgetResizable(true);
     viewArea_->setFrameShape(QFrame::NoFrame);
     viewArea_->setFocusPolicy(Qt::NoFocus);

@@ -31,6 +31,10 @@ public:
     // Adds an action to the context menu, after "Kopieren".
     void addMenuAction(QAction* action);
 
+    // In a scroll area the cells keep a readable size and the square scrolls; elsewhere a large
+    // square shrinks its cells below that rather than grow the window past the screen.
+    void setScrolled(bool scrolled);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -59,6 +63,7 @@ private:
     QAction* copyAction_;
     QList<QAction*> menuActions_;
     int shownSide_ = 0;
+    bool scrolled_ = false;
 };
 
 } // namespace workshop

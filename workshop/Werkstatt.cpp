@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -84,7 +85,12 @@ Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
-    setCentralWidget(splitter);
+    // Zoomed beyond what the screen holds, the window stays on it and its contents scroll.
+    auto* area = new QScrollArea(this);
+    area->setWidget(splitter);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(area);
     buildMenu();
     buildViewMenu();
     zoom_ = zoomSteps[zoomStep(zoomSettings().value(QStringLiteral("zoom"), 100).toInt())];

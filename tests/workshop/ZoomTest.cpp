@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,7 +76,10 @@ void ZoomTest::fitsTheScreenAtOneTimes() {
     werkstatt.cipherPanel()->plaintextEdit()->setPlainText(QStringLiteral("KOMM UND BRING VELMO"));
     werkstatt.cipherPanel()->encrypt();
     werkstatt.tabs()->setCurrentIndex(tab);
-    const QSize least = werkstatt.minimumSizeHint();
+    // All of it without scrolling: the panels beside each other, the menu and status bar.
+    const QSize panels = werkstatt.findChild<QSplitter*>()->minimumSizeHint();
+    const QSize least(panels.width(), panels.height() + werkstatt.menuBar()->sizeHint().height() +
+                                          werkstatt.statusBar()->sizeHint().height());
     QVERIFY2(least.width() <= screenWidth && least.height() <= usableHeight,
              qPrintable(QStringLiteral("at least %1 x %2").arg(least.width()).arg(least.height())));
 }
