@@ -147,6 +147,14 @@ void GrillePanel::build() {
     setTabOrder(standard_, random_);
 }
 
+// Room for the grille at a readable size, up to a dozen cells; beyond that it scrolls.
+void GrillePanel::fitViewArea() {
+    constexpr int cellsAlwaysShown = 12;
+    const int readable = view_->minimumSizeHint().height() / std::max(view_->side(), 1);
+    const int extent = std::min(view_->side(), cellsAlwaysShown) * readable + 2;
+    viewArea_->setMinimumSize(extent, extent);
+}
+
 void GrillePanel::fitPatternHeight() {
     pattern_->setMaximumHeight(pattern_->fontMetrics().lineSpacing() * 8 +
                                2 * pattern_->frameWidth() +
@@ -199,6 +207,7 @@ void GrillePanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         fitPatternHeight();
+        fitViewArea();
     }
 }
 
@@ -309,6 +318,7 @@ void GrillePanel::showGrille(const QWidget* typing) {
                               .arg(editor_.side())
                         : QString());
     view_->refresh();
+    fitViewArea();
     emit grilleChanged();
 }
 

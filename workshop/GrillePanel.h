@@ -64,6 +64,7 @@ private:
     void build();
     void buildUndo();
     void fitPatternHeight();
+    void fitViewArea();
     void connectControls();
     // Pushes the change from before to now as one edit; nothing when nothing changed.
     void record(const GrilleEditor::Snapshot& before, int merge);

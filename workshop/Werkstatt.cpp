@@ -95,7 +95,6 @@ Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
     buildViewMenu();
     zoom_ = zoomSteps[zoomStep(zoomSettings().value(QStringLiteral("zoom"), 100).toInt())];
     applyZoom();
-    fitScreen();
     connect(cipher_, &CipherPanel::squaresChanged, steps_, &StepPanel::reload);
     connect(break_, &BreakPanel::candidateChosen, this, &Werkstatt::takeCandidate);
 }
@@ -150,14 +149,22 @@ void Werkstatt::applyZoom() {
         font.setPixelSize(font.pixelSize() * zoom_ / 100);
     }
     centralWidget()->setFont(font);
+    fitScreen();
     zoomIn_->setEnabled(zoom_ < zoomSteps.back());
     zoomOut_->setEnabled(zoom_ > zoomSteps.front());
 }
 
+// As large as the panels would like, as far as the screen holds it with the window's frame.
 void Werkstatt::fitScreen() {
-    if (const QScreen* shown = screen()) {
-        resize(sizeHint().boundedTo(shown->availableGeometry().size()));
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
     }
+    const QSize panels = static_cast<QScrollArea*>(centralWidget())->widget()->sizeHint();
+    const QSize wanted(panels.width(), panels.height() + menuBar()->sizeHint().height() +
+                                           statusBar()->sizeHint().height());
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(wanted.boundedTo(shown->availableGeometry().size() - frame));
 }
 
 bool Werkstatt::somethingToLose() const {
