@@ -19,7 +19,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -31,14 +30,6 @@ using Edit = std::function<void(GrillePanel&)>;
 
 void clickCell(GrilleView* view, int row, int column) {
     QTest::mouseClick(view, Qt::LeftButton, {}, view->cellRect(row, column).center());
-}
-
-double luminance(QColor colour) {
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
 }
 
 // The colour most pixels of the image have: the background the text is drawn on.
@@ -60,12 +51,10 @@ QColor mostCommon(const QImage& image) {
 
 // The strongest contrast any pixel of the image has against the background.
 double strongestContrast(const QImage& image, QColor background) {
-    const double back = luminance(background);
     double best = 1.0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const double pixel = luminance(image.pixelColor(x, y));
-            best = std::max(best, (std::max(pixel, back) + 0.05) / (std::min(pixel, back) + 0.05));
+            best = std::max(best, FaultLabel::contrast(image.pixelColor(x, y), background));
         }
     }
     return best;
