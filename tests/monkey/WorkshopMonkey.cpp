@@ -99,6 +99,16 @@ bool isTextField(const QWidget* widget) {
            qobject_cast<const QComboBox*>(parent) == nullptr;
 }
 
+// Whether widget lies in area, a popup (a combo box's list) counted in its owner.
+bool within(const QWidget* area, const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == area) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isActivation(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
@@ -129,7 +139,7 @@ WorkshopMonkey::Allowed WorkshopMonkey::allowedFor(const QWidget* target, int ke
             allowed.field = field;
         }
     }
-    allowed.grille = window_.grillePanel()->isAncestorOf(target);
+    allowed.grille = within(window_.grillePanel(), target);
     return allowed;
 }
 
