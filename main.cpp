@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "Telvarin.h"
-#include "Translation.h"
 #include "Werkstatt.h"
 #include "ZufallsGenerator.h"
 #include "Zustand.h"
@@ -112,7 +111,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ReleaseStartMessages(previous);
     if (argc == 2 && std::strcmp(argv[1], "--werkstatt") == 0) {
-        workshop::Translation::install(application);
         workshop::Werkstatt werkstatt;
         werkstatt.show();
         return application.exec();

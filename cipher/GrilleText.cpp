@@ -4,6 +4,7 @@
 #include "PatternError.h"
 #include "SideError.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cipher {
@@ -13,6 +14,8 @@ namespace {
 constexpr char holeMark = 'O';
 constexpr char closedMark = '#';
 constexpr char noHoleMark = '-';
+constexpr char rowSeparator = '/';
+constexpr std::string_view cellMarks = "O#";
 
 // A character as a message shows it: printable ASCII in quotes, any other byte in hex.
 std::string quoted(char c) {
@@ -25,17 +28,32 @@ std::string quoted(char c) {
     return hex;
 }
 
+// The whole UTF-8 sequence that starts at offset, or the lone byte there.
+std::string characterAt(std::string_view text, std::size_t offset) {
+    std::size_t end = offset + 1;
+    while (end < text.size() && end - offset < 4 &&
+           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        ++end;
+    }
+    return std::string(text.substr(offset, end - offset));
+}
+
 void checkLine(std::string_view line, int number, std::size_t width) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != holeMark && line[i] != closedMark) {
-            throw PatternError(number, "column " + std::to_string(i + 1) + ": " + quoted(line[i]) +
-                                           " is neither 'O' (hole) nor '#'");
-        }
+    // Only 'O' and '#' stand before the first foreign byte: its column counts characters too.
+    const std::size_t bad = line.find_first_not_of(cellMarks);
+    if (bad != std::string_view::npos) {
+        const std::string hint =
+            line[bad] == '0' ? "; a hole is the letter O, not the digit 0" : "";
+        throw PatternError(PatternError::Kind::Character, number,
+                           "column " + std::to_string(bad + 1) + ": " + quoted(line[bad]) +
+                               " is neither 'O' (hole) nor '#'" + hint)
+            .at(bad + 1, characterAt(line, bad));
     }
     if (line.size() != width) {
-        throw PatternError(number, std::to_string(line.size()) +
-                                       (line.size() == 1 ? " cell" : " cells") +
-                                       ", but line 1 has " + std::to_string(width));
+        throw PatternError(PatternError::Kind::Width, number,
+                           std::to_string(line.size()) + (line.size() == 1 ? " cell" : " cells") +
+                               ", but line 1 has " + std::to_string(width))
+            .sized(line.size(), width);
     }
 }
 
@@ -64,21 +82,23 @@ Grille parsePattern(std::string_view pattern) {
     const std::vector<std::string_view> lines = patternLines(pattern);
     const std::size_t width = lines.front().size();
     if (width == 0) {
-        throw PatternError(1, "empty line");
+        throw PatternError(PatternError::Kind::EmptyLine, 1, "empty line");
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         checkLine(lines[i], static_cast<int>(i + 1), width);
     }
     if (lines.size() > width) {
-        throw PatternError(static_cast<int>(width + 1), "one line too many: the rows are " +
-                                                            std::to_string(width) +
-                                                            " cells wide, so the pattern has " +
-                                                            std::to_string(width) + " lines");
+        throw PatternError(PatternError::Kind::TooManyLines, static_cast<int>(width + 1),
+                           "one line too many: the rows are " + std::to_string(width) +
+                               " cells wide, so the pattern has " + std::to_string(width) +
+                               " lines")
+            .sized(lines.size(), width);
     }
     if (lines.size() < width) {
-        throw PatternError(static_cast<int>(lines.size()),
+        throw PatternError(PatternError::Kind::TooFewLines, static_cast<int>(lines.size()),
                            "the pattern ends here, but its rows are " + std::to_string(width) +
-                               " cells wide, so it needs " + std::to_string(width) + " lines");
+                               " cells wide, so it needs " + std::to_string(width) + " lines")
+            .sized(lines.size(), width);
     }
     if (width > static_cast<std::size_t>(Grille::maxSide)) {
         throw SideError(static_cast<int>(lines.size()));
@@ -93,6 +113,19 @@ Grille parsePattern(std::string_view pattern) {
         }
     }
     return grille;
+}
+
+Grille parsePatternLine(std::string_view pattern) {
+    std::string rows(pattern);
+    std::replace(rows.begin(), rows.end(), rowSeparator, '\n');
+    return parsePattern(rows);
+}
+
+std::string formatPatternLine(const Grille& grille) {
+    std::string rows = formatPattern(grille);
+    rows.pop_back();
+    std::replace(rows.begin(), rows.end(), '\n', rowSeparator);
+    return rows;
 }
 
 std::string formatPattern(const Grille& grille) {

@@ -3,7 +3,8 @@
 //
 // Pattern: one line per row, one character per cell, 'O' (capital letter O) for a hole and '#'
 // for a closed cell; the last line may end in a line break, and lines may end in CR LF.
-// Anything else is a PatternError naming the line.
+// Anything else is a PatternError naming the line. On one line, as typed on a command line or
+// into a single field, '/' separates the rows (a line break still does).
 //
 // Key: one character for each cell of the top-left block of the square, row by row: on an even
 // side 2m the m x m quadrant, on an odd side 2m + 1 the m rows by m + 1 columns that the quarter
@@ -25,6 +26,9 @@ namespace cipher {
 Grille parsePattern(std::string_view pattern);
 // Lines joined by '\n', with a line break after the last.
 std::string formatPattern(const Grille& grille);
+// The same on one line: rows separated by '/'.
+Grille parsePatternLine(std::string_view pattern);
+std::string formatPatternLine(const Grille& grille);
 // The rows of a pattern text as parsePattern reads them: a final line break dropped, a CR
 // before each line break taken off.
 std::vector<std::string_view> patternLines(std::string_view pattern);

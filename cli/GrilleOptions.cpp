@@ -7,7 +7,6 @@
 #include "UsageError.h"
 #include "ValueChecks.h"
 
-#include <algorithm>
 #include <random>
 
 namespace cli {
@@ -39,9 +38,7 @@ ChosenGrille GrilleOptions::resolve() const {
         return {cipher::parseKey(*key_), direction, std::nullopt};
     }
     if (pattern_) {
-        std::string rows = *pattern_;
-        std::replace(rows.begin(), rows.end(), '/', '\n');
-        return {cipher::parsePattern(rows), direction, std::nullopt};
+        return {cipher::parsePatternLine(*pattern_), direction, std::nullopt};
     }
     if (patternFile_) {
         return {cipher::parsePattern(TextInput::readFile(*patternFile_)), direction, std::nullopt};

@@ -95,7 +95,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MORVALIT_MAINTAINER}")
 # The stand-in face of the window's fonts; Qt's xcb platform plugin, not seen by shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans, qt6-qpa-plugins, qt6-translations-l10n")
 # The word lists let the breaker tell a grille from its quarter turns by the words it reads.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wngerman, wamerican")
 set(CPACK_STRIP_FILES ON)

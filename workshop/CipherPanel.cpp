@@ -64,9 +64,7 @@ void CipherPanel::build() {
     // A ciphertext has no words to keep whole, and a long line without spaces is laid out in
     // linear time only when it may break anywhere.
     ciphertext_->setWordWrapMode(QTextOption::WrapAnywhere);
-    message_ = new QLabel(this);
-    message_->setWordWrap(true);
-    message_->setStyleSheet(QStringLiteral("color: #b00000"));
+    message_ = new FaultLabel(this);
 
     auto* squares = new QWidget;
     squareGrid_ = new QGridLayout(squares);
@@ -132,7 +130,7 @@ QWidget* CipherPanel::buildOptions() {
 }
 
 void CipherPanel::showFault(const QString& text) {
-    message_->setText(text);
+    message_->setFault(text);
 }
 
 std::optional<cipher::Padding> CipherPanel::chosenPadding() {

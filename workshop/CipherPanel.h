@@ -7,6 +7,7 @@
 // text as one edit, which Ctrl+Z in the field takes back.
 
 #include "BlockCipher.h"
+#include "FaultLabel.h"
 #include "GrilleEditor.h"
 #include "Run.h"
 
@@ -106,7 +107,7 @@ private:
     QCheckBox* letters_;
     QComboBox* padding_;
     QLineEdit* paddingCharacter_;
-    QLabel* message_;
+    FaultLabel* message_;
     QLabel* more_;
     QGridLayout* squareGrid_;
     std::vector<LetterSquareView*> views_;

@@ -41,6 +41,12 @@ bool GrilleEditor::toggle(cipher::Cell cell) {
     return true;
 }
 
+void GrilleEditor::restore(const Snapshot& snapshot) {
+    grille_ = snapshot.grille;
+    direction_ = snapshot.direction;
+    seed_ = snapshot.seed;
+}
+
 void GrilleEditor::setSide(int side) {
     grille_ = cipher::Grille(side);
     seed_.reset();
@@ -76,13 +82,10 @@ std::optional<TextFault> GrilleEditor::applyKey(std::string_view key) {
 }
 
 std::optional<TextFault> GrilleEditor::applyPattern(std::string_view pattern) {
-    // One line, as the command line takes it: rows separated by '/'.
-    std::string text(pattern);
-    std::replace(text.begin(), text.end(), '/', '\n');
     try {
-        setGrille(cipher::parsePattern(text));
+        setGrille(cipher::parsePatternLine(pattern));
     } catch (const cipher::PatternError& error) {
-        return TextFault::ofPattern(text, static_cast<std::size_t>(error.line()));
+        return TextFault::ofPattern(error);
     } catch (const cipher::SideError& error) {
         return TextFault::ofSide(error.side());
     } catch (const cipher::OrbitError& error) {
@@ -96,10 +99,7 @@ std::string GrilleEditor::key() const {
 }
 
 std::string GrilleEditor::patternLine() const {
-    std::string text = cipher::formatPattern(grille_);
-    text.pop_back();
-    std::replace(text.begin(), text.end(), '\n', '/');
-    return text;
+    return cipher::formatPatternLine(grille_);
 }
 
 } // namespace workshop

@@ -17,6 +17,13 @@ namespace workshop {
 class GrilleEditor {
 public:
     enum class CellState { Hole, Closed, Blocked };
+    // All that an edit changes, to take back.
+    struct Snapshot {
+        cipher::Grille grille;
+        cipher::Direction direction;
+        std::optional<std::uint64_t> seed;
+        bool operator==(const Snapshot&) const = default;
+    };
 
     GrilleEditor();
 
@@ -26,6 +33,8 @@ public:
     void setDirection(cipher::Direction direction) { direction_ = direction; }
     // The seed of the random grille shown, until the grille is edited.
     std::optional<std::uint64_t> seed() const { return seed_; }
+    Snapshot snapshot() const { return {grille_, direction_, seed_}; }
+    void restore(const Snapshot& snapshot);
 
     // Blocked: closed, but another cell of its orbit is a hole.
     CellState state(cipher::Cell cell) const;

@@ -1,8 +1,11 @@
 #include "GrillePanel.h"
 
+#include "FaultLabel.h"
 #include "GrilleView.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,9 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTextDocument>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,11 +32,17 @@ namespace {
 constexpr int largestSide = 20;
 constexpr quint64 largestSeed = 999999;
 
-QLabel* messageLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #b00000"));
-    return label;
+// Typing into one field merges into one edit until something else is done.
+enum Merge { Alone = -1, KeyTyped = 1, PatternTyped = 2 };
+
+// The fixed-width family only: the size follows the panel's font, and so the zoom.
+QFont fixedFont() {
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font;
+    font.setFamily(fixed.family());
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    return font;
 }
 
 QString cellName(cipher::Cell cell) {
@@ -39,29 +51,69 @@ QString cellName(cipher::Cell cell) {
 
 } // namespace
 
+// One edit of the grille, taken back to the snapshot before and done again to the one after.
+class GrillePanel::Edit : public QUndoCommand {
+public:
+    Edit(GrillePanel& panel, GrilleEditor::Snapshot before, int merge)
+        : panel_(panel), before_(std::move(before)), after_(panel.editor_.snapshot()),
+          merge_(merge) {}
+
+    void undo() override { panel_.restore(before_); }
+    void redo() override {
+        // Pushed after the edit was made: only a redo has anything to do.
+        if (done_) {
+            panel_.restore(after_);
+        }
+        done_ = true;
+    }
+    int id() const override { return merge_; }
+    bool mergeWith(const QUndoCommand* other) override {
+        after_ = static_cast<const Edit*>(other)->after_;
+        return true;
+    }
+
+private:
+    GrillePanel& panel_;
+    GrilleEditor::Snapshot before_;
+    GrilleEditor::Snapshot after_;
+    int merge_;
+    bool done_ = false;
+};
+
 GrillePanel::GrillePanel(QWidget* parent) : QWidget(parent) {
     build();
+    buildUndo();
     connectControls();
     showGrille(nullptr);
 }
 
+GrillePanel::~GrillePanel() = default;
+
 void GrillePanel::build() {
     view_ = new GrilleView(editor_, this);
+    // A large grille scrolls once its cells are as small as they can be read.
+    viewArea_ = new QScrollArea(this);
+    viewArea_->setWidget(view_);
+    view_->setScrolled(true);
+    viewArea_->setWidgetResizable(true);
+    viewArea_->setFrameShape(QFrame::NoFrame);
+    viewArea_->setFocusPolicy(Qt::NoFocus);
     side_ = new QSpinBox(this);
     side_->setRange(cipher::Grille::minSide, largestSide);
+    // A wheel turned over the box while reading elsewhere must not change the side.
+    side_->setFocusPolicy(Qt::StrongFocus);
+    side_->installEventFilter(this);
     key_ = new QLineEdit(this);
-    key_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    key_->setFont(fixedFont());
     pattern_ = new QPlainTextEdit(this);
-    pattern_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    pattern_->setFont(fixedFont());
     pattern_->setTabChangesFocus(true);
     pattern_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Room for a standard grille's rows; the rest of the height goes to the grille view.
     pattern_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    pattern_->setMaximumHeight(pattern_->fontMetrics().lineSpacing() * 8 +
-                               2 * pattern_->frameWidth() +
-                               static_cast<int>(pattern_->document()->documentMargin() * 2));
-    keyMessage_ = messageLabel(this);
-    patternMessage_ = messageLabel(this);
+    fitPatternHeight();
+    keyMessage_ = new FaultLabel(this);
+    patternMessage_ = new FaultLabel(this);
     count_ = new QLabel(this);
     seed_ = new QLabel(this);
     seed_->setWordWrap(true);
@@ -82,7 +134,7 @@ void GrillePanel::build() {
     buttons->addWidget(standard_);
     buttons->addWidget(random_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 1);
+    layout->addWidget(viewArea_, 1);
     layout->addWidget(count_);
     layout->addLayout(form);
     layout->addLayout(buttons);
@@ -95,59 +147,142 @@ void GrillePanel::build() {
     setTabOrder(standard_, random_);
 }
 
+// Room for the grille at a readable size, up to a dozen cells; beyond that it scrolls.
+void GrillePanel::fitViewArea() {
+    constexpr int cellsAlwaysShown = 12;
+    const int readable = view_->minimumSizeHint().height() / std::max(view_->side(), 1);
+    const int extent = std::min(view_->side(), cellsAlwaysShown) * readable + 2;
+    viewArea_->setMinimumSize(extent, extent);
+}
+
+void GrillePanel::fitPatternHeight() {
+    pattern_->setMaximumHeight(pattern_->fontMetrics().lineSpacing() * 8 +
+                               2 * pattern_->frameWidth() +
+                               static_cast<int>(pattern_->document()->documentMargin() * 2));
+}
+
+// Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) anywhere in the panel but in the key and pattern fields,
+// which take back their own typing; also in the grille's context menu.
+void GrillePanel::buildUndo() {
+    undo_ = new QUndoStack(this);
+    undoAction_ = new QAction(tr("Rückgängig"), this);
+    undoAction_->setShortcuts(QKeySequence::Undo);
+    redoAction_ = new QAction(tr("Wiederherstellen"), this);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
+        redoKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    }
+    redoAction_->setShortcuts(redoKeys);
+    for (QAction* action : {undoAction_, redoAction_}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setEnabled(false);
+        addAction(action);
+        view_->addMenuAction(action);
+    }
+    connect(undoAction_, &QAction::triggered, undo_, &QUndoStack::undo);
+    connect(redoAction_, &QAction::triggered, undo_, &QUndoStack::redo);
+    connect(undo_, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
+}
+
+void GrillePanel::record(const GrilleEditor::Snapshot& before, int merge) {
+    if (!(editor_.snapshot() == before)) {
+        undo_->push(new Edit(*this, before, merge));
+    }
+}
+
+void GrillePanel::restore(const GrilleEditor::Snapshot& snapshot) {
+    editor_.restore(snapshot);
+    showGrille(nullptr);
+}
+
+bool GrillePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == side_ && event->type() == QEvent::Wheel && !side_->hasFocus()) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GrillePanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitPatternHeight();
+        fitViewArea();
+    }
+}
+
 void GrillePanel::connectControls() {
     connect(view_, &SquareTable::cellActivated, this, &GrillePanel::toggleCell);
+    connect(view_, &SquareTable::focusCellMoved, this, [this](const QRect& cell) {
+        viewArea_->ensureVisible(cell.center().x(), cell.center().y(), cell.width(), cell.height());
+    });
     connect(key_, &QLineEdit::textEdited, this, &GrillePanel::keyEdited);
     connect(pattern_, &QPlainTextEdit::textChanged, this, &GrillePanel::patternEdited);
     connect(side_, &QSpinBox::valueChanged, this, &GrillePanel::sideChosen);
     connect(direction_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const GrilleEditor::Snapshot before = editor_.snapshot();
         editor_.setDirection(index == 0 ? cipher::Direction::Clockwise
                                         : cipher::Direction::Counterclockwise);
+        record(before, Alone);
         emit grilleChanged();
     });
     connect(standard_, &QPushButton::clicked, this, [this] {
+        const GrilleEditor::Snapshot before = editor_.snapshot();
         editor_.useStandard();
         showGrille(nullptr);
+        record(before, Alone);
     });
     connect(random_, &QPushButton::clicked, this, [this] {
+        const GrilleEditor::Snapshot before = editor_.snapshot();
         editor_.useRandom(side_->value(),
                           QRandomGenerator::global()->bounded(quint64{largestSeed + 1}));
         showGrille(nullptr);
+        record(before, Alone);
     });
 }
 
 void GrillePanel::setGrille(const cipher::Grille& grille, cipher::Direction direction) {
+    const GrilleEditor::Snapshot before = editor_.snapshot();
     editor_.setGrille(grille);
     editor_.setDirection(direction);
     showGrille(nullptr);
+    record(before, Alone);
 }
 
 void GrillePanel::toggleCell(int row, int column) {
+    const GrilleEditor::Snapshot before = editor_.snapshot();
     if (editor_.toggle({row, column})) {
         showGrille(nullptr);
+        record(before, Alone);
     }
 }
 
 void GrillePanel::keyEdited() {
+    const GrilleEditor::Snapshot before = editor_.snapshot();
     const auto fault = editor_.applyKey(key_->text().toStdString());
-    keyMessage_->setText(fault ? describe(*fault) : QString());
+    keyMessage_->setFault(fault ? describe(*fault) : QString());
     if (!fault) {
         showGrille(key_);
+        record(before, KeyTyped);
     }
 }
 
 void GrillePanel::patternEdited() {
+    const GrilleEditor::Snapshot before = editor_.snapshot();
     const auto fault = editor_.applyPattern(pattern_->toPlainText().toStdString());
-    patternMessage_->setText(fault ? describe(*fault) : QString());
+    patternMessage_->setFault(fault ? describe(*fault) : QString());
     if (!fault) {
         showGrille(pattern_);
+        record(before, PatternTyped);
     }
 }
 
 void GrillePanel::sideChosen(int side) {
     if (side != editor_.side()) {
+        const GrilleEditor::Snapshot before = editor_.snapshot();
         editor_.setSide(side);
         showGrille(side_);
+        record(before, Alone);
     }
 }
 
@@ -183,6 +318,7 @@ void GrillePanel::showGrille(const QWidget* typing) {
                               .arg(editor_.side())
                         : QString());
     view_->refresh();
+    fitViewArea();
     emit grilleChanged();
 }
 
@@ -203,9 +339,11 @@ QString GrillePanel::describe(const TextFault& fault) {
             .arg(character);
     case TextFault::Kind::PatternCharacter:
         return tr("Zeile %1, Spalte %2: „%3“ ist weder „O“ (Loch) noch „#“ (geschlossen).")
-            .arg(fault.line)
-            .arg(fault.column)
-            .arg(character);
+                   .arg(fault.line)
+                   .arg(fault.column)
+                   .arg(character) +
+               (fault.character == "0" ? tr(" Ein Loch ist der Buchstabe O, nicht die Ziffer 0.")
+                                       : QString());
     case TextFault::Kind::PatternWidth:
         return tr("Zeile %1 hat %2 Zellen, Zeile 1 aber %3.")
             .arg(fault.line)

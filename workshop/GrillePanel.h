@@ -1,18 +1,23 @@
 #pragma once
 // The grille editor: the side, the grille's cells, its key and pattern as editable text with
 // the answer to text that is not a grille, the standard and a seeded random grille, the count of
-// holes and the turning direction. grilleChanged() follows every change of grille or direction.
+// holes and the turning direction. grilleChanged() follows every change of grille or direction;
+// each change is one edit on the panel's undo stack (Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y).
 
+#include "FaultLabel.h"
 #include "GrilleEditor.h"
 
 #include <QWidget>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
+class QUndoStack;
 
 namespace workshop {
 
@@ -23,8 +28,10 @@ class GrillePanel : public QWidget {
 
 public:
     explicit GrillePanel(QWidget* parent = nullptr);
+    ~GrillePanel() override;
 
     const GrilleEditor& editor() const { return editor_; }
+    // Replaces the grille and direction as one edit that can be taken back.
     void setGrille(const cipher::Grille& grille, cipher::Direction direction);
     // The message in words for text that is not a grille.
     static QString describe(const TextFault& fault);
@@ -40,13 +47,28 @@ public:
     QComboBox* directionBox() const { return direction_; }
     QPushButton* standardButton() const { return standard_; }
     QPushButton* randomButton() const { return random_; }
+    QUndoStack* undoStack() const { return undo_; }
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
 
 signals:
     void grilleChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    class Edit;
+
     void build();
+    void buildUndo();
+    void fitPatternHeight();
+    void fitViewArea();
     void connectControls();
+    // Pushes the change from before to now as one edit; nothing when nothing changed.
+    void record(const GrilleEditor::Snapshot& before, int merge);
+    void restore(const GrilleEditor::Snapshot& snapshot);
     void toggleCell(int row, int column);
     void keyEdited();
     void patternEdited();
@@ -56,16 +78,20 @@ private:
 
     GrilleEditor editor_;
     GrilleView* view_;
+    QScrollArea* viewArea_;
     QSpinBox* side_;
     QLineEdit* key_;
     QPlainTextEdit* pattern_;
-    QLabel* keyMessage_;
-    QLabel* patternMessage_;
+    FaultLabel* keyMessage_;
+    FaultLabel* patternMessage_;
     QLabel* count_;
     QLabel* seed_;
     QComboBox* direction_;
     QPushButton* standard_;
     QPushButton* random_;
+    QUndoStack* undo_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };
 
 } // namespace workshop

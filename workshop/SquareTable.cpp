@@ -35,8 +35,17 @@ QSize SquareTable::sizeHint() const {
     return {extent, extent};
 }
 
+void SquareTable::setScrolled(bool scrolled) {
+    scrolled_ = scrolled;
+    updateGeometry();
+}
+
 QSize SquareTable::minimumSizeHint() const {
-    const int extent = side() * (fontMetrics().height() + 4) + 2;
+    // Unscrolled, no more room than a square of this many readable cells takes.
+    constexpr int largestReadable = 16;
+    const int readable = fontMetrics().height() + 4;
+    const int cells = scrolled_ ? side() : std::min(side(), largestReadable);
+    const int extent = cells * readable + 2;
     return {extent, extent};
 }
 
@@ -66,6 +75,7 @@ void SquareTable::setFocusCell(int row, int column) {
     focusRow_ = std::clamp(row, 0, side() - 1);
     focusColumn_ = std::clamp(column, 0, side() - 1);
     update();
+    emit focusCellMoved(cellRect(focusRow_, focusColumn_));
     if (hasFocus()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(focusRow_ * side() + focusColumn_);

@@ -31,12 +31,18 @@ public:
     // Adds an action to the context menu, after "Kopieren".
     void addMenuAction(QAction* action);
 
+    // In a scroll area the cells keep a readable size and the square scrolls; elsewhere a large
+    // square shrinks its cells below that rather than grow the window past the screen.
+    void setScrolled(bool scrolled);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
     // Space on the focused cell, or a click on a cell.
     void cellActivated(int row, int column);
+    // The focused cell moved; cell is its area, for a scroll area to bring into view.
+    void focusCellMoved(const QRect& cell);
 
 protected:
     virtual void paintCell(QPainter& painter, const QRect& rect, int row, int column) const = 0;
@@ -57,6 +63,7 @@ private:
     QAction* copyAction_;
     QList<QAction*> menuActions_;
     int shownSide_ = 0;
+    bool scrolled_ = false;
 };
 
 } // namespace workshop

@@ -1,6 +1,5 @@
 #include "SquareTableAccessible.h"
 
-#include "SquareCellAccessible.h"
 #include "SquareTable.h"
 
 namespace workshop {
@@ -17,11 +16,7 @@ QAccessibleInterface* create(const QString& className, QObject* object) {
 } // namespace
 
 SquareTableAccessible::SquareTableAccessible(SquareTable* table)
-    : QAccessibleWidget(table, QAccessible::Table) {}
-
-SquareTableAccessible::~SquareTableAccessible() {
-    forgetCells();
-}
+    : a11y::CellTableAccessible(table) {}
 
 void SquareTableAccessible::install() {
     static const bool installed = [] {
@@ -35,65 +30,6 @@ SquareTable* SquareTableAccessible::table() const {
     return static_cast<SquareTable*>(widget());
 }
 
-void* SquareTableAccessible::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::TableInterface) {
-        return static_cast<QAccessibleTableInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(t);
-}
-
-int SquareTableAccessible::childCount() const {
-    return table()->side() * table()->side();
-}
-
-QAccessibleInterface* SquareTableAccessible::child(int index) const {
-    const int side = table()->side();
-    if (index < 0 || index >= side * side) {
-        return nullptr;
-    }
-    return cellAt(index / side, index % side);
-}
-
-int SquareTableAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    for (const auto& [place, id] : cells_) {
-        if (QAccessible::accessibleInterface(id) == child) {
-            return place.first * table()->side() + place.second;
-        }
-    }
-    return -1;
-}
-
-QAccessibleInterface* SquareTableAccessible::childAt(int x, int y) const {
-    int row = 0;
-    int column = 0;
-    if (!table()->cellAt(table()->mapFromGlobal(QPoint(x, y)), row, column)) {
-        return nullptr;
-    }
-    return cellAt(row, column);
-}
-
-QAccessibleInterface* SquareTableAccessible::focusChild() const {
-    if (!table()->hasFocus()) {
-        return nullptr;
-    }
-    return cellAt(table()->focusRow(), table()->focusColumn());
-}
-
-QAccessibleInterface* SquareTableAccessible::cellAt(int row, int column) const {
-    const int side = table()->side();
-    if (row < 0 || column < 0 || row >= side || column >= side) {
-        return nullptr;
-    }
-    const auto place = std::make_pair(row, column);
-    const auto found = cells_.find(place);
-    if (found != cells_.end()) {
-        return QAccessible::accessibleInterface(found->second);
-    }
-    auto* cell = new SquareCellAccessible(table(), row, column);
-    cells_[place] = QAccessible::registerAccessibleInterface(cell);
-    return cell;
-}
-
 int SquareTableAccessible::columnCount() const {
     return table()->side();
 }
@@ -102,22 +38,16 @@ int SquareTableAccessible::rowCount() const {
     return table()->side();
 }
 
-void SquareTableAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
-        forgetCells();
-        return;
-    }
-    for (const auto& [place, id] : cells_) {
-        QAccessibleEvent changed(QAccessible::accessibleInterface(id), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+QString SquareTableAccessible::cellText(int row, int column) const {
+    return table()->cellText(row, column);
 }
 
-void SquareTableAccessible::forgetCells() {
-    for (const auto& [place, id] : cells_) {
-        QAccessible::deleteAccessibleInterface(id);
-    }
-    cells_.clear();
+QRect SquareTableAccessible::cellRect(int row, int column) const {
+    return table()->cellRect(row, column);
+}
+
+QPoint SquareTableAccessible::focusCell() const {
+    return {table()->focusColumn(), table()->focusRow()};
 }
 
 } // namespace workshop

@@ -1,8 +1,7 @@
 #include "TextFault.h"
 
 #include "GrilleText.h"
-
-#include <vector>
+#include "PatternError.h"
 
 namespace workshop {
 
@@ -44,32 +43,30 @@ TextFault TextFault::ofKey(std::string_view key, std::size_t position) {
     return fault;
 }
 
-TextFault TextFault::ofPattern(std::string_view pattern, std::size_t line) {
-    const std::vector<std::string_view> lines = cipher::patternLines(pattern);
-    const std::size_t width = lines.front().size();
+TextFault TextFault::ofPattern(const cipher::PatternError& error) {
     TextFault fault;
-    fault.line = line;
-    fault.expected = width;
-    if (width == 0) {
+    fault.line = static_cast<std::size_t>(error.line());
+    fault.column = error.column();
+    fault.character = error.character();
+    fault.length = error.cells();
+    fault.expected = error.width();
+    switch (error.kind()) {
+    case cipher::PatternError::Kind::Character:
+        fault.kind = Kind::PatternCharacter;
+        break;
+    case cipher::PatternError::Kind::Width:
+        fault.kind = Kind::PatternWidth;
+        break;
+    case cipher::PatternError::Kind::EmptyLine:
         fault.kind = Kind::PatternEmptyLine;
-        return fault;
+        break;
+    case cipher::PatternError::Kind::TooManyLines:
+        fault.kind = Kind::PatternTooManyLines;
+        break;
+    case cipher::PatternError::Kind::TooFewLines:
+        fault.kind = Kind::PatternTooFewLines;
+        break;
     }
-    if (line >= 1 && line <= lines.size()) {
-        const std::string_view text = lines[line - 1];
-        const std::size_t bad = text.find_first_not_of("O#");
-        if (bad != std::string_view::npos) {
-            fault.kind = Kind::PatternCharacter;
-            fault.column = charactersBefore(text, bad) + 1;
-            fault.character = characterAt(text, bad);
-            return fault;
-        }
-        if (text.size() != width) {
-            fault.kind = Kind::PatternWidth;
-            fault.length = text.size();
-            return fault;
-        }
-    }
-    fault.kind = lines.size() > width ? Kind::PatternTooManyLines : Kind::PatternTooFewLines;
     return fault;
 }
 

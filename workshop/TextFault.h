@@ -1,8 +1,13 @@
 #pragma once
 // Why a typed key or pattern is not a grille, with the place at fault (line, column or character
-// position, counted from 1), for the editor to answer in words. No Qt.
+// position, counted from 1), for the editor to answer in words; a pattern's fault as
+// cipher::PatternError names it. No Qt.
 
 #include "Cell.h"
+
+namespace cipher {
+class PatternError;
+}
 
 #include <cstddef>
 #include <string>
@@ -36,8 +41,7 @@ struct TextFault {
 
     // position: the byte (from 1) at fault, 0 when the length is; reported in characters.
     static TextFault ofKey(std::string_view key, std::size_t position);
-    // pattern with rows on lines; line as the pattern's error names it.
-    static TextFault ofPattern(std::string_view pattern, std::size_t line);
+    static TextFault ofPattern(const cipher::PatternError& error);
     static TextFault ofSide(int side);
     static TextFault ofOrbit(cipher::Cell first, cipher::Cell second);
 };

@@ -1,26 +1,48 @@
 #include "Translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace workshop {
 
-bool Translation::install(QCoreApplication& app) {
+namespace {
+
+// Qt's own texts for the language, where Debian's Qt translations are installed.
+void installQtTexts(QCoreApplication& app, const QLocale& language) {
     auto* translator = new QTranslator(&app);
-    // German is the language the texts are written in; it needs no translation.
+    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+    }
+}
+
+bool installOnce(QCoreApplication& app) {
     for (const QString& language : QLocale::system().uiLanguages()) {
+        // German is the language the texts are written in; only Qt's own need a translation.
         if (language.startsWith(QLatin1String("de"))) {
-            delete translator;
+            installQtTexts(app, QLocale(language));
             return false;
         }
+        auto* translator = new QTranslator(&app);
         if (translator->load(QLocale(language), QStringLiteral("morvalit_werkstatt"),
-                             QStringLiteral("_"), QStringLiteral(":/workshop/translations"))) {
-            return QCoreApplication::installTranslator(translator);
+                             QStringLiteral("_"), QStringLiteral(":/workshop/translations")) &&
+            QCoreApplication::installTranslator(translator)) {
+            installQtTexts(app, QLocale(language));
+            return true;
         }
+        delete translator;
     }
-    delete translator;
     return false;
+}
+
+} // namespace
+
+bool Translation::install(QCoreApplication& app) {
+    static const bool translated = installOnce(app);
+    return translated;
 }
 
 } // namespace workshop

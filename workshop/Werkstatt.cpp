@@ -13,9 +13,12 @@
 #include "SquareSheet.h"
 #include "StepPanel.h"
 #include "TextReplacement.h"
+#include "Translation.h"
 #include "Ucs4.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,13 +26,42 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 namespace workshop {
 
+namespace {
+
+constexpr std::array<int, 7> zoomSteps = {100, 125, 150, 175, 200, 250, 300};
+
+QSettings zoomSettings() {
+    return QSettings(QStringLiteral("Morvalit"), QStringLiteral("Werkstatt"));
+}
+
+// The index of the step nearest to percent.
+std::size_t zoomStep(int percent) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < zoomSteps.size(); ++i) {
+        if (std::abs(zoomSteps[i] - percent) < std::abs(zoomSteps[nearest] - percent)) {
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
 Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
+    Translation::install(*QCoreApplication::instance());
     setWindowTitle(tr("Morvalit Werkstatt"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("morvalit")));
     grille_ = new GrillePanel;
@@ -46,8 +78,16 @@ Werkstatt::Werkstatt(QWidget* parent) : QMainWindow(parent) {
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
-    setCentralWidget(splitter);
+    // Zoomed beyond what the screen holds, the window stays on it and its contents scroll.
+    auto* area = new QScrollArea(this);
+    area->setWidget(splitter);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(area);
     buildMenu();
+    buildViewMenu();
+    zoom_ = zoomSteps[zoomStep(zoomSettings().value(QStringLiteral("zoom"), 100).toInt())];
+    applyZoom();
     connect(cipher_, &CipherPanel::squaresChanged, steps_, &StepPanel::reload);
     connect(break_, &BreakPanel::candidateChosen, this, &Werkstatt::takeCandidate);
     connect(cipher_, &CipherPanel::breakRequested, this, &Werkstatt::carryToBreaking);
@@ -63,6 +103,83 @@ void Werkstatt::buildMenu() {
     QAction* close = file->addAction(tr("&Schließen"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void Werkstatt::buildViewMenu() {
+    // No letter is left to underline that no control of the window already answers to.
+    QMenu* view = menuBar()->addMenu(tr("Ansicht"));
+    zoomIn_ = view->addAction(tr("&Größer"));
+    // Ctrl+= too: on many keyboards "+" needs Shift.
+    zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(zoomIn_, &QAction::triggered, this, [this] { zoomBy(1); });
+    zoomOut_ = view->addAction(tr("&Kleiner"));
+    zoomOut_->setShortcuts(QKeySequence::ZoomOut);
+    connect(zoomOut_, &QAction::triggered, this, [this] { zoomBy(-1); });
+    zoomReset_ = view->addAction(tr("&Normale Größe"));
+    zoomReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(zoomReset_, &QAction::triggered, this, [this] { setZoom(100); });
+}
+
+void Werkstatt::zoomBy(int steps) {
+    const auto step = static_cast<int>(zoomStep(zoom_)) + steps;
+    setZoom(zoomSteps[static_cast<std::size_t>(
+        std::clamp(step, 0, static_cast<int>(zoomSteps.size()) - 1))]);
+}
+
+void Werkstatt::setZoom(int percent) {
+    const int chosen = zoomSteps[zoomStep(percent)];
+    if (chosen != zoom_) {
+        zoom_ = chosen;
+        applyZoom();
+    }
+    QSettings settings = zoomSettings();
+    settings.setValue(QStringLiteral("zoom"), zoom_);
+}
+
+// The panels' font, and with it every text, cell and square they size by it; not the menus.
+void Werkstatt::applyZoom() {
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * zoom_ / 100.0);
+    } else {
+        font.setPixelSize(font.pixelSize() * zoom_ / 100);
+    }
+    centralWidget()->setFont(font);
+    fitScreen();
+    zoomIn_->setEnabled(zoom_ < zoomSteps.back());
+    zoomOut_->setEnabled(zoom_ > zoomSteps.front());
+}
+
+// As large as the panels would like, as far as the screen holds it with the window's frame.
+void Werkstatt::fitScreen() {
+    const QScreen* shown = screen();
+    if (shown == nullptr) {
+        return;
+    }
+    const QSize panels = static_cast<QScrollArea*>(centralWidget())->widget()->sizeHint();
+    const QSize wanted(panels.width(), panels.height() + menuBar()->sizeHint().height() +
+                                           statusBar()->sizeHint().height());
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(wanted.boundedTo(shown->availableGeometry().size() - frame));
+}
+
+bool Werkstatt::somethingToLose() const {
+    const auto typed = [](const QPlainTextEdit* edit) { return !edit->document()->isEmpty(); };
+    return typed(cipher_->plaintextEdit()) || typed(cipher_->ciphertextEdit()) ||
+           typed(break_->ciphertextEdit()) || break_->running();
+}
+
+void Werkstatt::closeEvent(QCloseEvent* event) {
+    if (somethingToLose() &&
+        QMessageBox::question(this, tr("Werkstatt schließen"),
+                              tr("Die Werkstatt schließen? Die Texte gehen verloren, und ein "
+                                 "laufendes Knacken wird abgebrochen."),
+                              QMessageBox::Close | QMessageBox::Cancel,
+                              QMessageBox::Cancel) != QMessageBox::Close) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void Werkstatt::print() {

@@ -1,6 +1,9 @@
 #pragma once
 // The workshop window: the grille editor beside three tabs, encrypting and decrypting, the last
 // run step by step, and breaking. Resizable, laid out by Qt's layouts; uses cipher/ and breaker/.
+// The first one made installs the workshop's translation for the desktop's language. Its zoom
+// (Ctrl+Plus, Ctrl+Minus, Ctrl+0) enlarges the grille, squares and texts for a projector and is
+// remembered for the next workshop; closing with texts typed or a break running asks first.
 
 #include "ClassSetSettings.h"
 #include "Direction.h"
@@ -13,6 +16,7 @@
 #include <string>
 
 class QAction;
+class QCloseEvent;
 class QTabWidget;
 
 namespace workshop {
@@ -39,6 +43,14 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     // "Drucken …": asks what to print and where, then prints.
     QAction* printAction() const { return print_; }
+    QAction* zoomInAction() const { return zoomIn_; }
+    QAction* zoomOutAction() const { return zoomOut_; }
+    QAction* zoomResetAction() const { return zoomReset_; }
+
+    // In percent of the desktop's font size: 100, 125, 150, 175, 200, 250 or 300.
+    int zoom() const { return zoom_; }
+    // The nearest step to percent; saved for the next workshop.
+    void setZoom(int percent);
 
     // "Klassensatz drucken …": asks for the set's choices and the file, then prints.
     QAction* classSetAction() const { return classSet_; }
@@ -54,8 +66,17 @@ public:
     // The language of printed pages: the workshop's.
     static print::PrintLanguage printLanguage();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenu();
+    void buildViewMenu();
+    void zoomBy(int steps);
+    void applyZoom();
+    void fitScreen();
+    // Texts typed or a break running, which closing would lose.
+    bool somethingToLose() const;
     void print();
     void printClassSetChosen();
     bool printed(const QString& path, const std::function<void()>& write);
@@ -70,6 +91,10 @@ private:
     QTabWidget* tabs_;
     QAction* print_ = nullptr;
     QAction* classSet_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* zoomReset_ = nullptr;
+    int zoom_ = 100;
 };
 
 } // namespace workshop

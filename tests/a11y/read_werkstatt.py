@@ -1,6 +1,6 @@
 """Reads the running workshop through AT-SPI as a screen reader does: the grille editor and the
 letter square as tables with their cells' states and letters, a cell clicked where AT-SPI says
-it lies, and the progress of a break announced on the status line. Prints what it read; exits 1
+it lies, a refused key announced, and the progress of a break announced on the status line. Prints what it read; exits 1
 on the first wrong answer."""
 import subprocess
 
@@ -64,6 +64,21 @@ def read_grille(app):
     print("ok: the hole is punched again")
 
 
+def refuse_key(app):
+    """A key typed wrong is announced where it is refused, as the name of the line that says why."""
+    find(app, "text", "Schlüssel:").queryComponent().grabFocus()
+    del heard[:]
+    subprocess.run(["xdotool", "type", "x"], check=True, timeout=10)
+
+    def announced():
+        return any(h[0] == "object:property-change:accessible-name" and h[1] == "label"
+                   and "dieser hat" in (h[2] or "") for h in heard)
+
+    if not pump_until(announced):
+        fail(f"the refused key was not announced: {heard}")
+    print("ok: the refused key is announced")
+
+
 def encrypt(app):
     # The sample, then more squares of other text: a break of it runs for a while.
     find(app, "text", "Klartext").queryEditableText().setTextContents(SAMPLE + MORE)
@@ -105,6 +120,7 @@ def main():
                                            "object:property-change:accessible-name")
     app = wait_for_app()
     read_grille(app)
+    refuse_key(app)
     ciphertext = encrypt(app)
     break_and_cancel(app, ciphertext)
 

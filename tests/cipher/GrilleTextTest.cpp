@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ForeignCharacter", "O#\n#x\n",
                   "pattern line 2: column 2: 'x' is neither 'O' (hole) nor '#'"},
         FaultCase{"ZeroForHole", "0#\n##\n",
-                  "pattern line 1: column 1: '0' is neither 'O' (hole) nor '#'"},
+                  "pattern line 1: column 1: '0' is neither 'O' (hole) nor '#'; a hole is the "
+                  "letter O, not the digit 0"},
         FaultCase{"SpaceInLine", "O# \n##\n",
                   "pattern line 1: column 3: ' ' is neither 'O' (hole) nor '#'"},
         FaultCase{"NonAsciiByte", "O#\n#\xC3\x96\n",
@@ -116,6 +117,64 @@ INSTANTIATE_TEST_SUITE_P(
                   "holes at row 1, column 1 and row 5, column 5 fall on the same cells under the "
                   "quarter turn"}),
     [](const testing::TestParamInfo<FaultCase>& testCase) { return testCase.param.name; });
+
+struct PatternFaultPlace {
+    const char* name;
+    std::string text;
+    PatternError::Kind kind;
+    int line;
+    std::size_t column;
+    std::string character;
+    std::size_t cells;
+    std::size_t width;
+};
+
+void PrintTo(const PatternFaultPlace& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class PatternFaultPlaces : public testing::TestWithParam<PatternFaultPlace> {};
+
+// What is wrong and where, for a caller that words it itself: a character whole, not its byte.
+TEST_P(PatternFaultPlaces, TheErrorCarriesKindPlaceAndCharacter) {
+    const PatternFaultPlace& row = GetParam();
+    try {
+        parsePattern(row.text);
+        FAIL() << "accepted";
+    } catch (const PatternError& e) {
+        EXPECT_EQ(e.kind(), row.kind);
+        EXPECT_EQ(e.line(), row.line);
+        EXPECT_EQ(e.column(), row.column);
+        EXPECT_EQ(e.character(), row.character);
+        EXPECT_EQ(e.cells(), row.cells);
+        EXPECT_EQ(e.width(), row.width);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PatternFaultPlaces,
+    testing::Values(
+        PatternFaultPlace{"Umlaut", "O#\n#\xC3\x96\n", PatternError::Kind::Character, 2, 2,
+                          "\xC3\x96", 0, 0},
+        PatternFaultPlace{"Zero", "O#0\n###\n###\n", PatternError::Kind::Character, 1, 3, "0", 0,
+                          0},
+        PatternFaultPlace{"ShortLine", "O##\n##\n###\n", PatternError::Kind::Width, 2, 0, "", 2, 3},
+        PatternFaultPlace{"EmptyFirstLine", "\n##\n", PatternError::Kind::EmptyLine, 1, 0, "", 0,
+                          0},
+        PatternFaultPlace{"TooMany", "O#\n##\n##\n", PatternError::Kind::TooManyLines, 3, 0, "", 3,
+                          2},
+        PatternFaultPlace{"TooFew", "O##\n###\n", PatternError::Kind::TooFewLines, 2, 0, "", 2, 3}),
+    [](const testing::TestParamInfo<PatternFaultPlace>& testCase) { return testCase.param.name; });
+
+// On one line '/' separates the rows, as the command line and the workshop's field take them.
+TEST(PatternLine, SlashesSeparateTheRows) {
+    const Grille grille = parseKey("0-3-");
+    EXPECT_EQ(formatPatternLine(grille), "O###/####/####/#O##");
+    EXPECT_EQ(parsePatternLine("O###/####/####/#O##"), grille);
+    EXPECT_EQ(parsePatternLine("O###/####\n####/#O##"), grille);
+    EXPECT_EQ(parsePatternLine(formatPatternLine(standardGrille())), standardGrille());
+    EXPECT_THROW(parsePatternLine("O###/####/####"), PatternError);
+}
 
 TEST(PatternFaults, TheOrbitFaultNamesBothCells) {
     try {

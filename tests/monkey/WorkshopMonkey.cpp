@@ -6,8 +6,12 @@
 #include "GrilleText.h"
 #include "GrilleView.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +44,7 @@ struct KeyChoice {
 };
 
 // Without the shortcuts that close the window or open the print dialog.
-const std::array<KeyChoice, 17> keys = {{
+const std::array<KeyChoice, 22> keys = {{
     {Qt::Key_Left, Qt::NoModifier, "Left"},
     {Qt::Key_Right, Qt::NoModifier, "Right"},
     {Qt::Key_Up, Qt::NoModifier, "Up"},
@@ -58,11 +62,16 @@ const std::array<KeyChoice, 17> keys = {{
     {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
     {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
     {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+    {Qt::Key_Plus, Qt::ControlModifier, "Ctrl++"},
+    {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
+    {Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
 }};
 
 bool deletes(const KeyChoice& choice) {
     return choice.key == Qt::Key_Backspace || choice.key == Qt::Key_Delete ||
-           choice.key == Qt::Key_X || choice.key == Qt::Key_Z;
+           choice.key == Qt::Key_X || choice.key == Qt::Key_Z || choice.key == Qt::Key_Y;
 }
 
 QString describe(const QObject* object) {
@@ -74,10 +83,96 @@ QWidget* focusOr(QWidget* fallback) {
     return focus ? focus : fallback;
 }
 
+QString fieldText(const QWidget* field) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(field)) {
+        return line->text();
+    }
+    return static_cast<const QPlainTextEdit*>(field)->toPlainText();
+}
+
+// A text field is any line or text edit but the ones inside a spin box or combo box.
+bool isTextField(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return (qobject_cast<const QLineEdit*>(widget) != nullptr ||
+            qobject_cast<const QPlainTextEdit*>(widget) != nullptr) &&
+           qobject_cast<const QAbstractSpinBox*>(parent) == nullptr &&
+           qobject_cast<const QComboBox*>(parent) == nullptr;
+}
+
+// Whether widget lies in area, a popup (a combo box's list) counted in its owner.
+bool within(const QWidget* area, const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == area) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isActivation(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 } // namespace
 
 WorkshopMonkey::WorkshopMonkey(Werkstatt& window, std::uint32_t seed)
-    : window_(window), random_(seed) {}
+    : window_(window), random_(seed), grilleBefore_(window.grillePanel()->editor().grille()) {
+    for (QWidget* widget : window_.findChildren<QWidget*>()) {
+        if (isTextField(widget)) {
+            fields_.append(widget);
+        }
+    }
+}
+
+WorkshopMonkey::Allowed WorkshopMonkey::allowedFor(const QWidget* target, int key) const {
+    Allowed allowed;
+    if (target == nullptr) {
+        return allowed;
+    }
+    const bool button = qobject_cast<const QAbstractButton*>(target) != nullptr;
+    const bool list = qobject_cast<const QAbstractItemView*>(target) != nullptr ||
+                      qobject_cast<const QAbstractItemView*>(target->parentWidget()) != nullptr;
+    // A click presses a button; Return, Enter or Space press it too, or activate a list's item.
+    allowed.anything = (button && (key == 0 || isActivation(key))) || (list && isActivation(key));
+    for (const QWidget* field : fields_) {
+        if (field != nullptr && key != 0 && (field == target || field->isAncestorOf(target))) {
+            allowed.field = field;
+        }
+    }
+    allowed.grille = within(window_.grillePanel(), target);
+    return allowed;
+}
+
+QString WorkshopMonkey::fieldName(const QWidget* field) const {
+    const QString name = field->accessibleName();
+    return QStringLiteral("%1 %2").arg(describe(field),
+                                       name.isEmpty() ? field->objectName() : name);
+}
+
+// Nothing changed what the event was not allowed to: a text field that was not edited, or the
+// grille, kept its text unless a button or an activation changed it.
+QString WorkshopMonkey::checkUntouched() const {
+    if (allowed_.anything) {
+        return {};
+    }
+    const GrillePanel* grille = window_.grillePanel();
+    if (!allowed_.grille && !(grille->editor().grille() == grilleBefore_)) {
+        return QStringLiteral("the grille changed without an edit or a button");
+    }
+    for (qsizetype i = 0; i < fields_.size(); ++i) {
+        const QWidget* field = fields_[i];
+        if (field == nullptr || field == allowed_.field ||
+            (allowed_.grille && grille->isAncestorOf(field))) {
+            continue;
+        }
+        if (fieldText(field) != fieldsBefore_.value(i)) {
+            return QStringLiteral("the text of %1 changed without an edit of it or a button: "
+                                  "\"%2\" became \"%3\"")
+                .arg(fieldName(field), fieldsBefore_.value(i).left(60), fieldText(field).left(60));
+        }
+    }
+    return {};
+}
 
 QStringList WorkshopMonkey::texts() const {
     return {window_.cipherPanel()->plaintextEdit()->toPlainText(),
@@ -95,6 +190,12 @@ QStringList WorkshopMonkey::messages() const {
 QString WorkshopMonkey::step() {
     textsBefore_ = texts();
     messagesBefore_ = messages();
+    fieldsBefore_.clear();
+    for (const QWidget* field : fields_) {
+        fieldsBefore_.append(field != nullptr ? fieldText(field) : QString());
+    }
+    grilleBefore_ = window_.grillePanel()->editor().grille();
+    allowed_ = {};
     deleting_ = false;
     cancelFailure_.clear();
     const int kind = random_.bounded(100);
@@ -132,6 +233,7 @@ QString WorkshopMonkey::click() {
     }
     QWidget* target = targets[random_.bounded(int(targets.size()))];
     const QPoint at(random_.bounded(target->width()), random_.bounded(target->height()));
+    allowed_ = allowedFor(target, 0);
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
     return QStringLiteral("click %1 at %2,%3").arg(describe(target)).arg(at.x()).arg(at.y());
 }
@@ -140,6 +242,7 @@ QString WorkshopMonkey::key() {
     const KeyChoice& choice = keys[std::size_t(random_.bounded(int(keys.size())))];
     QWidget* target = focusOr(&window_);
     deleting_ = deletes(choice);
+    allowed_ = allowedFor(target, choice.key);
     QTest::keyClick(target, choice.key, choice.modifiers);
     return QStringLiteral("%1 on %2").arg(QLatin1String(choice.name), describe(target));
 }
@@ -153,6 +256,7 @@ QString WorkshopMonkey::type() {
     const QString character = anyPool.mid(i, anyPool[i].isHighSurrogate() ? 2 : 1);
     const Qt::Key code =
         character.size() == 2 ? Qt::Key_unknown : Qt::Key(character[0].toUpper().unicode());
+    allowed_ = allowedFor(target, code);
     QTest::sendKeyEvent(QTest::Click, target, code, character, Qt::NoModifier);
     return QStringLiteral("type U+%1 on %2")
         .arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'))
@@ -190,6 +294,7 @@ QString WorkshopMonkey::paste() {
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     }
     deleting_ = text.isEmpty();
+    allowed_ = allowedFor(target, Qt::Key_V);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     return QStringLiteral("paste of %1 characters into %2").arg(text.size()).arg(describe(target));
 }
@@ -205,6 +310,7 @@ QString WorkshopMonkey::startBreak() {
         panel->ciphertextEdit()->setPlainText(ciphertext);
     }
     window_.tabs()->setCurrentWidget(panel);
+    allowed_ = allowedFor(panel->breakButton(), 0);
     QTest::mouseClick(panel->breakButton(), Qt::LeftButton);
     return QStringLiteral("start a break of %1 characters")
         .arg(panel->ciphertextEdit()->toPlainText().size());
@@ -240,6 +346,9 @@ QString WorkshopMonkey::check() const {
                describe(QApplication::activeModalWidget());
     }
     if (QString failure = checkGrille(); !failure.isEmpty()) {
+        return failure;
+    }
+    if (QString failure = checkUntouched(); !failure.isEmpty()) {
         return failure;
     }
     return checkTexts();

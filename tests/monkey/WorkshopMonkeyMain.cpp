@@ -8,11 +8,19 @@
 #include "Werkstatt.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // The zoom the monkey chooses is remembered here, not in the user's settings.
+    const QTemporaryDir settings;
+    if (!settings.isValid()) {
+        std::fprintf(stderr, "WorkshopMonkeyTest: no temporary folder for the settings\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
     const auto run =
         MonkeyRun::parse(application, QStringLiteral("Random input through the workshop window."),

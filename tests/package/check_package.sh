@@ -25,6 +25,7 @@ fields=(
     "C++ library from shlibdeps|Depends|(^|, )libstdc\\+\\+6 \\(>= [0-9]"
     "stand-in face|Depends|(^|, )fonts-open-sans(,|$)"
     "xcb platform plugin|Depends|(^|, )qt6-qpa-plugins(,|$)"
+    "Qt's own texts in German|Depends|(^|, )qt6-translations-l10n(,|$)"
     "section|Section|^education$"
     "maintainer with address|Maintainer|^[^<]+ <[^@ ]+@[^> ]+>$"
     "description|Description|turning-grille"

@@ -457,6 +457,18 @@
         <source>Die Löcher in %1 und %2 fallen beim Drehen auf dieselben Zellen.</source>
         <translation>The holes at %1 and %2 fall on the same cells when the grille turns.</translation>
     </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source> Ein Loch ist der Buchstabe O, nicht die Ziffer 0.</source>
+        <translation> A hole is the letter O, not the digit 0.</translation>
+    </message>
 </context>
 <context>
     <name>workshop::GrilleView</name>
@@ -623,6 +635,30 @@
     <message>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Größer</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Kleiner</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Normale Größe</source>
+        <translation>&amp;Normal size</translation>
+    </message>
+    <message>
+        <source>Werkstatt schließen</source>
+        <translation>Close the workshop</translation>
+    </message>
+    <message>
+        <source>Die Werkstatt schließen? Die Texte gehen verloren, und ein laufendes Knacken wird abgebrochen.</source>
+        <translation>Close the workshop? The texts will be lost, and a running break will be cancelled.</translation>
     </message>
 </context>
 <context>

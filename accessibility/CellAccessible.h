@@ -1,17 +1,18 @@
 #pragma once
-// One cell of a SquareTable for assistive tools: named by the table's cellText, focused while it
-// is the table's focused cell. Invalid once the table is gone or the cell outside its side.
+// One cell of a CellTableAccessible for assistive tools: named, placed, focused, selected and
+// shown as its table says. Invalid once the table's widget is gone or the cell outside its size.
 
 #include <QAccessible>
 #include <QPointer>
+#include <QWidget>
 
-namespace workshop {
+namespace a11y {
 
-class SquareTable;
+class CellTableAccessible;
 
-class SquareCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    SquareCellAccessible(SquareTable* table, int row, int column);
+    CellAccessible(QWidget* table, int row, int column);
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -28,7 +29,7 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-    bool isSelected() const override { return false; }
+    bool isSelected() const override;
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
@@ -38,9 +39,12 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<SquareTable> table_;
+    // The table while the widget lives and the cell lies inside it, else null.
+    CellTableAccessible* owner() const;
+
+    QPointer<QWidget> table_;
     int row_;
     int column_;
 };
 
-} // namespace workshop
+} // namespace a11y
