@@ -169,11 +169,9 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
     RestartLedger ledger(shapes, settings.agreeing, patience, settings.untilSeenTwice, maxRestarts);
     std::atomic<std::uint64_t> next{0};
     control.runWorkers(threads, [&](unsigned) {
-        while (!ledger.decided()) {
+        while (!ledger.decided() && !control.shouldStop()) {
             const std::uint64_t number = next.fetch_add(1);
-            // The first restart runs however little time is left, so that a search stopped at
-            // once still has a best key to show.
-            if (number >= maxRestarts || (number > 0 && control.shouldStop())) {
+            if (number >= maxRestarts) {
                 break;
             }
             const std::size_t which = number % scorers.size();

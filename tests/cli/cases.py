@@ -333,7 +333,7 @@ CASES = [
          stderr=b"morvalit-cli: 'decript' is not a command; did you mean 'decrypt'?\n" + HINT),
     Case("command-unknown-listed", ["frobnicate"], status=2,
          stderr=b"morvalit-cli: 'frobnicate' is not a command (commands: encrypt, decrypt, show, "
-                b"random, break)\n" + HINT),
+                b"random, break, class-set)\n" + HINT),
     # Line breaks: only a final "\n" or "\r\n" is dropped
     Case("encrypt-lone-final-carriage-return-kept", ["encrypt", "--key", "0", "--pad", "X",
                                                      "AB\r"], stdout=b"ABX\r\n"),

@@ -1,6 +1,7 @@
 #pragma once
-// While it lives, hands each modal dialog that opens to a function of the test, once, from
-// inside the dialog's event loop; the function accepts or rejects it.
+// While it lives, hands each modal dialog that opens to a function of the test from inside the
+// dialog's event loop; the function accepts or rejects it. A dialog still open a second later is
+// handed over again; handled counts the dialogs.
 
 #include <QPointer>
 #include <QTimer>
@@ -20,7 +21,10 @@ private:
     void poll();
 
     std::function<void(QWidget*)> handle_;
+    static constexpr int kPollsBeforeRetry = 50;
     QPointer<QWidget> last_;
+    int pollsSinceAnswer_ = 0;
+    bool handling_ = false;
     QTimer timer_;
 };
 
