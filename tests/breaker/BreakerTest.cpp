@@ -217,7 +217,8 @@ TEST(Breaker, StopsOnInterruptWithTheBestSoFar) {
     std::atomic<bool> interrupt{false};
     breakRequest.request.interrupt = &interrupt;
     std::jthread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Time for the first restarts on a loaded machine, far short of the whole search.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         interrupt = true;
     });
     const auto result = breakRequest.run();

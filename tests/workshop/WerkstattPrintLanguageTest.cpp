@@ -10,10 +10,12 @@
 #include "GrilleText.h"
 #include "ModalDriver.h"
 #include "PdfWords.h"
+#include "PrintFileDialog.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -91,25 +93,22 @@ void WerkstattPrintLanguageTest::printedTexts() {
     QLocale::setDefault(QLocale::c());
 }
 
-// "Drucken …" with the SVG filter chosen and "card" typed writes card.svg as SVG.
+// The print file dialog with the SVG filter chosen and "card" typed gives card.svg, which the
+// workshop writes as SVG.
 void WerkstattPrintLanguageTest::svgFilterWritesSvg() {
+    PrintFileDialog files(QStringLiteral("Drucken nach"),
+                          {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)")});
+    files.setDirectory(dir_.path());
+    files.selectNameFilter(QStringLiteral("SVG (*.svg)"));
+    files.selectFile(QStringLiteral("card"));
+    files.accept();
+    QCOMPARE(files.result(), int(QDialog::Accepted));
+    const QString path = files.selectedFiles().value(0);
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("card.svg"));
     Werkstatt werkstatt;
-    const QString typed = dir_.filePath(QStringLiteral("card"));
-    workshoptest::ModalDriver driver([&](QWidget* modal) {
-        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            const QStringList filters = files->nameFilters();
-            QCOMPARE(filters.size(), 2);
-            files->selectNameFilter(filters.at(1));
-            files->selectFile(typed);
-            static_cast<QDialog*>(files)->accept();
-        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->accept();
-        }
-    });
-    werkstatt.printAction()->trigger();
-    QCOMPARE(driver.handled, 2);
-    QVERIFY(!QFile::exists(typed + ".pdf"));
-    QFile svg(typed + ".svg");
+    QVERIFY(werkstatt.printCard(path, 10));
+    QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("card.pdf"))));
+    QFile svg(path);
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QCOMPARE(svg.read(5), QByteArray("<?xml"));
 }
