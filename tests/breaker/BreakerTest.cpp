@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -216,11 +215,12 @@ TEST(Breaker, StopsOnInterruptWithTheBestSoFar) {
     breakRequest.options.sides = {20};
     std::atomic<bool> interrupt{false};
     breakRequest.request.interrupt = &interrupt;
-    std::jthread stopper([&] {
-        // Time for the first restarts on a loaded machine, far short of the whole search.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        interrupt = true;
-    });
+    // As Ctrl+C once a best text is shown, however fast the machine.
+    breakRequest.request.onProgress = [&](const breaker::Progress& progress) {
+        if (progress.haveBest) {
+            interrupt = true;
+        }
+    };
     const auto result = breakRequest.run();
     EXPECT_TRUE(result.interrupted);
     EXPECT_FALSE(result.timedOut);
