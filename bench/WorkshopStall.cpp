@@ -1,6 +1,7 @@
 // The longest stall of the workshop's event loop while it encrypts and decrypts 1 MB through the
 // cipher panel: a timer ticks every millisecond and the largest gap between two ticks is taken,
-// from the click until the result is in its field and its squares shown, and 300 ms after. The
+// from the click until the result is in its field and its squares shown, and 300 ms after: prose
+// and letters only, each encrypted and its ciphertext decrypted again. The
 // baseline is the largest gap of the same idle loop for as long. Prints milliseconds; runs
 // itself, no Google Benchmark.
 
@@ -104,5 +105,7 @@ int main(int argc, char** argv) {
     run("decrypt 1 MB of prose", false, false);
     panel->plaintextEdit()->setPlainText(prose());
     run("encrypt 1 MB letters only", true, true);
+    panel->plaintextEdit()->setPlainText(QString());
+    run("decrypt 1 MB letters only", true, false);
     return 0;
 }
