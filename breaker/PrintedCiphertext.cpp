@@ -97,6 +97,14 @@ std::vector<std::u32string> PrintedCiphertext::squaresSideBySide(std::u32string_
     return squares;
 }
 
+std::size_t PrintedCiphertext::sideOfSquares(const std::vector<std::u32string>& squares) {
+    std::size_t side = 0;
+    while (!squares.empty() && side * side < squares.front().size()) {
+        ++side;
+    }
+    return side;
+}
+
 bool PrintedCiphertext::looksSideBySide(std::u32string_view text) {
     const auto lines = piecesOf(text, [](char32_t c) { return c == U'\n'; });
     if (lines.size() < 2) {

@@ -28,6 +28,8 @@ public:
     // The squares, each row by row, when the groups all have one length of at least two and
     // their number is a multiple of it; otherwise none.
     static std::vector<std::u32string> squaresSideBySide(std::u32string_view text);
+    // The side of the squares that squaresSideBySide gives, each side x side cells; 0 for none.
+    static std::size_t sideOfSquares(const std::vector<std::u32string>& squares);
     // Whether the lines look like two or more squares side by side: as many lines as a group
     // has characters, each with the same number of groups, all of that length.
     static bool looksSideBySide(std::u32string_view text);

@@ -151,10 +151,8 @@ void BreakTexts::addSquares(const std::u32string& text, const std::string& name)
                          "--side-by-side needs groups of one length, each a row of a square, "
                          "as many rows to a square as a row has characters");
     }
-    if (squareSide == 0) { // each square holds side x side characters
-        while (squareSide * squareSide < squares.front().size()) {
-            ++squareSide;
-        }
+    if (squareSide == 0) {
+        squareSide = breaker::PrintedCiphertext::sideOfSquares(squares);
     }
     if (squares.size() == 1) {
         std::cerr << noteStart(name) << "read as 1 square, each group a row\n";

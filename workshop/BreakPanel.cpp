@@ -188,11 +188,7 @@ bool BreakPanel::readCiphertexts(BreakOrder& order, QString& note) {
                     "Gruppe Zeichen hat)."));
         return false;
     }
-    int side = 0; // each square holds side x side characters
-    while (static_cast<std::size_t>(side * side) < order.ciphertexts.front().size()) {
-        ++side;
-    }
-    order.side = side;
+    order.side = static_cast<int>(breaker::PrintedCiphertext::sideOfSquares(order.ciphertexts));
     note = tr("Als nebeneinander gedruckte Quadrate gelesen: %n.", nullptr,
               static_cast<int>(order.ciphertexts.size()));
     return true;

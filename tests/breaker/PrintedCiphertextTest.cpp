@@ -50,8 +50,17 @@ TEST(PrintedCiphertext, SquaresSideBySideAreTheGroupsInTurn) {
     // two 3x3 squares: ABC/DEF/GHI and JKL/MNO/PQR
     const std::u32string typed = U"ABC JKL\nDEF MNO\nGHI PQR\n";
     EXPECT_TRUE(breaker::PrintedCiphertext::looksSideBySide(typed));
-    EXPECT_EQ(breaker::PrintedCiphertext::squaresSideBySide(typed),
-              (std::vector<std::u32string>{U"ABCDEFGHI", U"JKLMNOPQR"}));
+    const auto squares = breaker::PrintedCiphertext::squaresSideBySide(typed);
+    EXPECT_EQ(squares, (std::vector<std::u32string>{U"ABCDEFGHI", U"JKLMNOPQR"}));
+    EXPECT_EQ(breaker::PrintedCiphertext::sideOfSquares(squares), 3U);
+}
+
+TEST(PrintedCiphertext, SideOfSquaresIsTheirRowLength) {
+    const std::u32string fourByFour = U"ABCD EFGH IJKL MNOP";
+    EXPECT_EQ(breaker::PrintedCiphertext::sideOfSquares(
+                  breaker::PrintedCiphertext::squaresSideBySide(fourByFour)),
+              4U);
+    EXPECT_EQ(breaker::PrintedCiphertext::sideOfSquares({}), 0U);
 }
 
 TEST(PrintedCiphertext, GroupsThatAreNoRowsOfSquaresGiveNone) {
