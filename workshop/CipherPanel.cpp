@@ -28,7 +28,8 @@ namespace workshop {
 
 namespace {
 
-constexpr int squaresPerRow = 3;
+// Two squares of side 8 side by side at 1x; zoomed, they keep their size and scroll.
+constexpr int squaresPerRow = 2;
 // Texts up to this many characters are worked on at once, longer ones on a worker thread.
 constexpr qsizetype longText = 1 << 16;
 
@@ -301,6 +302,7 @@ void CipherPanel::showSquares() {
     const std::size_t count = run_->squareCount();
     for (std::size_t i = 0; i < std::min(count, shownSquares); ++i) {
         auto* view = new LetterSquareView;
+        view->setScrolled(true);
         view->setSquare(LetterSquare::of(*run_, i));
         view->setAccessibleName(tr("Buchstabenquadrat %1").arg(i + 1));
         const auto index = static_cast<int>(i);
