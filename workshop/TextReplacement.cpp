@@ -24,7 +24,8 @@ qsizetype pieceEnd(const QString& text, qsizetype start) {
     }
     const qsizetype lineBreak = text.indexOf(u'\n', start + pieceLength);
     if (lineBreak < 0 || lineBreak - start >= 2 * pieceLength) {
-        return start + pieceLength;
+        // a character outside the BMP stays whole in one block
+        return start + pieceLength + (text.at(start + pieceLength - 1).isHighSurrogate() ? 1 : 0);
     }
     return lineBreak + 1;
 }

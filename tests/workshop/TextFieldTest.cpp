@@ -70,6 +70,7 @@ private slots:
     void typedLineBreaksInAJoinedBlockStay_data();
     void typedLineBreaksInAJoinedBlockStay();
     void equalPlainTextStillReplacesJoins();
+    void charactersOutsideTheBmpStayWhole();
 };
 
 void TextFieldTest::longTextsAreHeldWhole_data() {
@@ -164,6 +165,22 @@ void TextFieldTest::equalPlainTextStillReplacesJoins() {
     QVERIFY(plain != field.text());
     replaceText(&field, plain);
     QVERIFY(field.text() == plain);
+}
+
+// A line of characters of two UTF-16 units each, one unit off the cuts: no block begins with the
+// second half of one, which would show as two broken characters.
+void TextFieldTest::charactersOutsideTheBmpStayWhole() {
+    TextField field;
+    QString text = QStringLiteral("x");
+    while (text.size() < 100000) {
+        text += QStringLiteral("\U0001D504");
+    }
+    write(field, text);
+    QVERIFY(field.text() == text);
+    for (QTextBlock block = field.document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY2(block.text().isEmpty() || !block.text().front().isLowSurrogate(),
+                 qPrintable(QStringLiteral("block %1").arg(block.blockNumber())));
+    }
 }
 
 QTEST_MAIN(TextFieldTest)
