@@ -620,9 +620,11 @@ TEST(BreakTogether, FindsTheGrilleThatNoTextAloneGives) {
         return result.candidates.empty() ? std::string()
                                          : cipher::formatKey(result.candidates.front().grille);
     };
-    for (const auto& text : ciphertexts) {
-        EXPECT_NE(breakWith({text}), "021301230") << cipher::encodeUtf8(text);
+    // the third alone is found as well, its padding read as padding
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(breakWith({ciphertexts[i]}), "021301230") << cipher::encodeUtf8(ciphertexts[i]);
     }
+    EXPECT_EQ(breakWith({ciphertexts[0], ciphertexts[1]}), "021301230");
     EXPECT_EQ(breakWith(ciphertexts), "021301230");
 }
 
