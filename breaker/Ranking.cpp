@@ -32,6 +32,7 @@ Candidate candidate(const BreakPlan& plan, const JudgedKey& judged, double bitsP
     result.bitsPerCharacter = bitsPerCharacter;
     result.searchBitsPerCharacter = judged.found.searchBitsPerCharacter;
     result.plaintexts = judged.plaintexts;
+    result.messageLengths = judged.messageLengths;
     result.plaintext = BreakPlan::joined(result.plaintexts);
     result.backwards = layout.backwards;
     return result;

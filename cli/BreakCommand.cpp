@@ -50,18 +50,31 @@ std::vector<std::string> languageChoices() {
     return choices;
 }
 
-// A plaintext, each character in the colour of the grille position that placed it.
+// What stands between a message and its padding in a plaintext shown.
+constexpr const char* kPaddingMark = " | ";
+
+// A plaintext, each character in the colour of the grille position that placed it, the padding
+// after messageLength characters set off by kPaddingMark.
 std::string paintedPlaintext(const breaker::Candidate& candidate, const std::u32string& plaintext,
-                             const ColorChoice& color) {
+                             std::size_t messageLength, const ColorChoice& color) {
     const cipher::Permutation permutation(candidate.grille, candidate.direction);
     std::string result;
     const std::size_t length = plaintext.size();
     for (std::size_t i = 0; i < length; ++i) {
+        if (i == messageLength && i > 0) {
+            result += kPaddingMark;
+        }
         const std::size_t read = candidate.backwards ? length - 1 - i : i; // in decryption order
         result += color.paint(cipher::encodeUtf8(plaintext.substr(i, 1)),
                               permutation.positionOf(read % permutation.blockSize()));
     }
     return result;
+}
+
+// The characters of a candidate's plaintext before its padding; all of them when unknown.
+std::size_t messageLength(const breaker::Candidate& candidate, std::size_t text) {
+    return text < candidate.messageLengths.size() ? candidate.messageLengths[text]
+                                                  : candidate.plaintexts[text].size();
 }
 
 // Each text's plaintext on a line of its own, numbered when there are several.
@@ -73,7 +86,8 @@ void printPlaintexts(const breaker::Candidate& candidate, const ColorChoice& col
         if (plaintexts.size() > 1) {
             std::cout << std::setw(width) << i + 1 << ": ";
         }
-        std::cout << paintedPlaintext(candidate, plaintexts[i], color) << "\n";
+        std::cout << paintedPlaintext(candidate, plaintexts[i], messageLength(candidate, i), color)
+                  << "\n";
     }
 }
 
@@ -94,11 +108,14 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
     Json candidates = Json::array();
     for (const auto& candidate : result.candidates) {
         Json plaintexts = Json::array();
-        for (const auto& plaintext : candidate.plaintexts) {
-            plaintexts.push_back(cipher::encodeUtf8(plaintext));
+        Json messageLengths = Json::array();
+        for (std::size_t i = 0; i < candidate.plaintexts.size(); ++i) {
+            plaintexts.push_back(cipher::encodeUtf8(candidate.plaintexts[i]));
+            messageLengths.push_back(messageLength(candidate, i));
         }
         candidates.push_back(Json{{"text", cipher::encodeUtf8(candidate.plaintext)},
                                   {"plaintexts", plaintexts},
+                                  {"message_lengths", messageLengths},
                                   {"key", cipher::formatKey(candidate.grille)},
                                   {"side", candidate.grille.side()},
                                   {"direction", directionName(candidate.direction)},
