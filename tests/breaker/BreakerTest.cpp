@@ -240,6 +240,19 @@ TEST(Breaker, StopsAtTheTimeLimit) {
     EXPECT_FALSE(result.candidates.empty());
 }
 
+// Given a crib and time, a search that finds no key holding the crib starts again until the
+// time runs out: in a 2x2 square the diagonal cells A and D are never read one after the other.
+TEST(Breaker, GivenACribAndTimeSearchesOnWhileNoKeyHoldsIt) {
+    auto breakRequest = request(U"ABCD", "de");
+    breakRequest.options.sides = {2};
+    breakRequest.options.crib = U"AD";
+    breakRequest.request.timeLimitSeconds = 0.3;
+    const auto result = breakRequest.run();
+    EXPECT_TRUE(result.candidates.empty());
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_FALSE(result.interrupted);
+}
+
 // One line per candidate, so that two lists compare and print as a whole.
 std::vector<std::string> described(const breaker::BreakResult& result) {
     std::vector<std::string> lines;
