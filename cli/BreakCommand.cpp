@@ -1,5 +1,6 @@
 #include "BreakCommand.h"
 
+#include "BreakError.h"
 #include "BreakModels.h"
 #include "BreakTexts.h"
 #include "Breaker.h"
@@ -17,10 +18,12 @@
 #include "Utf8.h"
 #include "ValueChecks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace cli {
@@ -185,10 +188,65 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const breaker::Br
     return request;
 }
 
+// The candidates of both readings of one ciphertext, cheapest first, as many as the longer list.
+void mergeReadings(breaker::BreakResult& result, breaker::BreakResult other) {
+    const std::size_t shown = std::max(result.candidates.size(), other.candidates.size());
+    for (auto& candidate : other.candidates) {
+        result.candidates.push_back(std::move(candidate));
+    }
+    std::stable_sort(result.candidates.begin(), result.candidates.end(),
+                     [](const breaker::Candidate& a, const breaker::Candidate& b) {
+                         return a.bitsPerCharacter < b.bitsPerCharacter;
+                     });
+    result.candidates.resize(shown);
+    result.interrupted = result.interrupted || other.interrupted;
+    result.timedOut = result.timedOut || other.timedOut;
+    result.keysTried += other.keysTried;
+}
+
+// The plan of the ciphertext as typed, every character a cell, when it fits what is asked.
+std::optional<breaker::BreakPlan> planAsTyped(const BreakOptions& options,
+                                              const std::u32string& typed) {
+    if (typed.empty()) {
+        return std::nullopt;
+    }
+    BreakTexts texts;
+    texts.cells = {typed};
+    texts.names = {std::string()};
+    try {
+        std::optional<breaker::BreakPlan> planned(plan(options, std::move(texts)));
+        std::cerr << "morvalit-cli: as typed, " << typed.size()
+                  << " characters fit a square too: both readings are broken\n";
+        return planned;
+    } catch (const breaker::BreakError&) {
+        return std::nullopt; // the side asked for, say, fits only the reading as printed
+    }
+}
+
+// The ciphertext as typed broken as the one read as printed was, its candidates merged.
+void breakAsTyped(const breaker::BreakPlan& typed, const breaker::BreakPlan& printed,
+                  const breaker::BreakModels& models, const breaker::BreakRequest& request,
+                  const std::atomic<bool>& interrupt, breaker::BreakResult& result) {
+    breaker::BreakModels other;
+    breaker::BreakRequest asTyped = request;
+    if (typed.withWordSpaces() != printed.withWordSpaces()) {
+        other = breaker::BreakModels::load(breaker::ModelDirectory::find(), models.language,
+                                           typed.withWordSpaces(), &interrupt);
+        asTyped.model = other.model.get();
+        asTyped.judge = other.judge.get();
+        asTyped.spacedModel = other.spacedModel.get();
+        asTyped.wordPairs = other.wordPairs.get();
+    }
+    mergeReadings(result, breaker::Breaker::run(typed, asTyped));
+}
+
 // The texts are planned, and refused when they cannot be broken, before a model is loaded.
 void run(const BreakOptions& options) {
     const InterruptGuard guard;
-    const breaker::BreakPlan planned = plan(options, BreakTexts::read(options.input, guard.flag()));
+    BreakTexts texts = BreakTexts::read(options.input, guard.flag());
+    const std::u32string alsoAsTyped = texts.alsoAsTyped;
+    const breaker::BreakPlan planned = plan(options, std::move(texts));
+    const std::optional<breaker::BreakPlan> typed = planAsTyped(options, alsoAsTyped);
     const breaker::BreakModels models =
         breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
                                    planned.withWordSpaces(), planned.joined(), &guard.flag());
@@ -200,7 +258,10 @@ void run(const BreakOptions& options) {
     ProgressLine progress(std::cerr, !options.quiet);
     request.onProgress = [&progress](const breaker::Progress& p) { progress.update(p); };
 
-    const breaker::BreakResult result = breaker::Breaker::run(planned, request);
+    breaker::BreakResult result = breaker::Breaker::run(planned, request);
+    if (typed && !result.interrupted) {
+        breakAsTyped(*typed, planned, models, request, guard.flag(), result);
+    }
     progress.clear();
     if (options.json) {
         printJson(result, models.language);
