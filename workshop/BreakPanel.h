@@ -33,6 +33,8 @@ class BreakPanel : public QWidget {
     Q_OBJECT
 
 public:
+    // Each candidate's item holds under this role its text as HTML, the padding drawn grey.
+    static constexpr int kShownTextRole = Qt::UserRole + 1;
     explicit BreakPanel(QWidget* parent = nullptr);
 
     void start();

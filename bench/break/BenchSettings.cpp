@@ -64,6 +64,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.padded = value != "0";
         } else if (name == "--messages") {
             settings.messages = value != "0";
+        } else if (name == "--short") {
+            settings.shortMessages = value != "0";
         } else if (name == "--candidates") {
             settings.candidates = value != "0";
         } else if (name == "--explain") {

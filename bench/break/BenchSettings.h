@@ -21,6 +21,7 @@ struct Settings {
     bool padded = false;
     bool whole = false;
     bool messages = false;
+    bool shortMessages = false; // messages filling part of the square
     bool autoLanguage = false;
     int turns = 0;     // cases per language, side and kind judged without a search
     int turnsFrom = 0; // the first of those cases: fitting and checking use different ones

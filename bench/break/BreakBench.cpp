@@ -20,7 +20,8 @@
 // typed", capitals, a comma list) keeps only those forms.
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--time S] [--sides 6,8,...]
-//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
+//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--short 1]
+//              [--explain 1] [--auto 1]
 //              [--candidates 1]
 //              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
 //              [--letters-cut-bits B,...] [--pair-weights W,...]]
@@ -44,6 +45,9 @@
 // reading still cost least.
 // --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
 // others. This is how the judge's weights are fitted.
+// With --short 1 each case is a message that fills 40-55 % or 55-70 % of its square, the rest
+// random capitals, capitals with word spaces or letters only (--forms narrows them); a row per
+// side, form and band.
 // With --together 1,2,3,4 each case is that many messages of one block, letters only, written
 // with one grille and broken together; a row per side and count of messages.
 #include "BenchSettings.h"
@@ -53,6 +57,7 @@
 #include "KeyRates.h"
 #include "MessageRows.h"
 #include "ModelDirectory.h"
+#include "ShortRows.h"
 #include "TogetherRows.h"
 #include "TurnRows.h"
 
@@ -82,6 +87,10 @@ int main(int argc, char** argv) {
             const int cases = side >= 16 ? settings.bigCases : settings.cases;
             if (!settings.together.empty()) {
                 runTogether(settings, models, heldOut, side, cases);
+                continue;
+            }
+            if (settings.shortMessages) {
+                runShortMessages(settings, models, heldOut, side, cases);
                 continue;
             }
             if (settings.messages) {

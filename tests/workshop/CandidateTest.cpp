@@ -1,7 +1,8 @@
 // The candidates of a break: moving through them changes nothing, activating one loads the
 // cells that were broken with its grille, text and letter squares, Ctrl+Z takes that back, an
-// edit of the ciphertext drops them, a crib with "ß" is read as the command line reads it, and
-// their count is said in good German. The first break serves the tests that follow it.
+// edit of the ciphertext drops them, their padding is drawn grey, a crib with "ß" is read as the
+// command line reads it, and their count is said in good German. The first break serves the tests
+// that follow it.
 
 #include "BreakPanel.h"
 #include "CipherPanel.h"
@@ -56,6 +57,7 @@ class CandidateTest : public QObject {
 private slots:
     void initTestCase();
     void movingThroughTheListChangesNoText();
+    void paddingIsDrawnGrey();
     void activatingLoadsTheBrokenCells();
     void editingTheCiphertextDropsTheCandidates();
     void cribWithSharpSFindsTheGrille();
@@ -119,6 +121,23 @@ void CandidateTest::movingThroughTheListChangesNoText() {
     QCOMPARE(cipher->ciphertextEdit()->toPlainText(), typedCiphertext_);
     QCOMPARE(werkstatt_->grillePanel()->editor().grille().side(), 4);
     QCOMPARE(cipher->squareViews().front()->square().side, 4);
+}
+
+// The best candidate's padding, after the message as the judge read it, is drawn grey, as the
+// squares draw it; the item's text stays the plain text.
+void CandidateTest::paddingIsDrawnGrey() {
+    BreakPanel* panel = werkstatt_->breakPanel();
+    const breaker::Candidate& candidate = panel->candidates().front();
+    const QString plaintext = fromUcs4(candidate.plaintexts.front());
+    const auto message = static_cast<qsizetype>(candidate.messageLengths.front());
+    QVERIFY(message < plaintext.size());
+    const QListWidgetItem* best = panel->candidateList()->item(0);
+    const QString shown = best->data(BreakPanel::kShownTextRole).toString();
+    QVERIFY2(shown.endsWith(plaintext.left(message) +
+                            QStringLiteral("<span style=\"color:gray\">") + plaintext.mid(message) +
+                            QStringLiteral("</span>")),
+             qPrintable(shown));
+    QVERIFY(best->text().endsWith(plaintext));
 }
 
 // Enter on the right candidate: its grille, its text, the 36 cells without the spaces and line

@@ -72,10 +72,8 @@
         <translation>Breaking …</translation>
     </message>
     <message>
-        <source>%1 Bit/Zeichen, Seite %2, %3
-%4</source>
-        <translation>%1 bits/char, side %2, %3
-%4</translation>
+        <source>%1 Bit/Zeichen, Seite %2, %3</source>
+        <translation>%1 bits/char, side %2, %3</translation>
     </message>
     <message>
         <source>Abgebrochen</source>
