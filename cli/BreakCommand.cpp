@@ -172,12 +172,11 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const breaker::Br
 void run(const BreakOptions& options) {
     const InterruptGuard guard;
     const breaker::BreakPlan planned = plan(options, BreakTexts::read(options.input, guard.flag()));
-    const breaker::BreakModels models =
-        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
-                                   planned.withWordSpaces(), planned.joined(), &guard.flag());
+    const breaker::BreakModels models = breaker::BreakModels::load(
+        breaker::ModelDirectory::find(), options.language, planned, &guard.flag());
     if (options.language == breaker::BreakModels::kAuto && !options.json) {
         std::cerr << "morvalit-cli: language " << models.language
-                  << " (chosen by the letter frequencies)\n";
+                  << " (guessed from the ciphertext)\n";
     }
     breaker::BreakRequest request = makeRequest(options, models, guard.flag());
     ProgressLine progress(std::cerr, !options.quiet);
