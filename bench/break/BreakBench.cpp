@@ -21,7 +21,7 @@
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--time S] [--sides 6,8,...]
 //              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
-//              [--candidates 1]
+//              [--candidates 1] [--guess 1]
 //              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
 //              [--letters-cut-bits B,...] [--pair-weights W,...]]
 //
@@ -44,11 +44,15 @@
 // reading still cost least.
 // --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
 // others. This is how the judge's weights are fitted.
+// With --guess 1 nothing is broken: for each side and language, --cases letters-only messages
+// are encrypted and their language guessed as --lang auto guesses it; the table tells how often
+// it was right and what was chosen instead.
 // With --together 1,2,3,4 each case is that many messages of one block, letters only, written
 // with one grille and broken together; a row per side and count of messages.
 #include "BenchSettings.h"
 #include "CaseRunner.h"
 #include "CutRows.h"
+#include "GuessRows.h"
 #include "HeldOutText.h"
 #include "KeyRates.h"
 #include "MessageRows.h"
@@ -63,6 +67,10 @@ int main(int argc, char** argv) {
     const Settings settings = parseArguments(argc, argv);
     const auto directory = breaker::ModelDirectory::find();
     ModelShelf shelf(directory);
+    if (settings.guess) {
+        runGuesses(settings, shelf);
+        return 0;
+    }
     if (settings.turns > 0) {
         std::printf("| lang | kind | cut bits | pair weight | cases | true reading cheapest |\n"
                     "|---|---|---|---|---|---|\n");
