@@ -52,7 +52,9 @@ std::vector<std::uint8_t> buildWordTable(const std::vector<std::string>& words) 
     std::vector<std::uint8_t> file(sizeof header + slots * sizeof(std::uint32_t) + area.size());
     std::uint8_t* body = file.data() + sizeof header;
     std::memcpy(body, table.data(), slots * sizeof(std::uint32_t));
-    std::memcpy(body + slots * sizeof(std::uint32_t), area.data(), area.size());
+    if (!area.empty()) { // no words: no area to copy
+        std::memcpy(body + slots * sizeof(std::uint32_t), area.data(), area.size());
+    }
     header.checksum = tablesChecksum(body, file.size() - sizeof header);
     std::memcpy(file.data(), &header, sizeof header);
     return file;

@@ -53,6 +53,13 @@ TEST_P(Lookup, FindsTheListedWordsOnly) {
 INSTANTIATE_TEST_SUITE_P(Words, Lookup, testing::ValuesIn(kLookups),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
+// A list without words (all refused by their spelling, say) makes a table of free slots only.
+TEST(WordSet, AListWithoutWordsFindsNothing) {
+    const auto words = breaker::WordSet::fromWords({});
+    EXPECT_EQ(words.size(), 0U);
+    EXPECT_FALSE(words.contains("A"));
+}
+
 std::filesystem::path scratch(const std::string& name) {
     const auto folder =
         std::filesystem::path(testing::TempDir()) / ("word-table-" + std::to_string(::getpid()));
