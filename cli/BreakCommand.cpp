@@ -247,12 +247,11 @@ void run(const BreakOptions& options) {
     const std::u32string alsoAsTyped = texts.alsoAsTyped;
     const breaker::BreakPlan planned = plan(options, std::move(texts));
     const std::optional<breaker::BreakPlan> typed = planAsTyped(options, alsoAsTyped);
-    const breaker::BreakModels models =
-        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
-                                   planned.withWordSpaces(), planned.joined(), &guard.flag());
+    const breaker::BreakModels models = breaker::BreakModels::load(
+        breaker::ModelDirectory::find(), options.language, planned, &guard.flag());
     if (options.language == breaker::BreakModels::kAuto && !options.json) {
         std::cerr << "morvalit-cli: language " << models.language
-                  << " (chosen by the letter frequencies)\n";
+                  << " (guessed from the ciphertext)\n";
     }
     breaker::BreakRequest request = makeRequest(options, models, guard.flag());
     ProgressLine progress(std::cerr, !options.quiet);

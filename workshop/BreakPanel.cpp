@@ -1,5 +1,6 @@
 #include "BreakPanel.h"
 
+#include "BreakModels.h"
 #include "BreakPlan.h"
 
 #include "GrilleText.h"
@@ -128,6 +129,9 @@ BreakPanel::BreakPanel(QWidget* parent) : QWidget(parent) {
     connect(&runner_, &BreakRunner::progressed, this, &BreakPanel::showProgress);
     connect(&runner_, &BreakRunner::finished, this, &BreakPanel::showResult);
     connect(&runner_, &BreakRunner::failed, this, &BreakPanel::showFailure);
+    connect(&runner_, &BreakRunner::languageChosen, this, [this](const QString& code) {
+        chosenLanguage_ = language_->itemText(language_->findData(code));
+    });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { choose(list_->row(item)); });
     connect(list_, &QListWidget::currentRowChanged, this,
@@ -192,6 +196,7 @@ QWidget* BreakPanel::buildOptions() {
         language_->addItem(names[i],
                            QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
     }
+    language_->addItem(tr("automatisch"), QString::fromLatin1(breaker::BreakModels::kAuto));
     side_ = new QSpinBox(options);
     side_->setRange(1, cipher::Grille::maxSide);
     side_->setSpecialValueText(tr("unbekannt"));
@@ -266,6 +271,7 @@ void BreakPanel::start() {
         return;
     }
     readNote_ = std::move(note);
+    chosenLanguage_.clear();
     brokenCells_ = breaker::BreakPlan::joined(order.ciphertexts);
     dropCandidates();
     clock_.start();
@@ -327,7 +333,7 @@ void BreakPanel::showResult(const breaker::BreakResult& result) {
                  .arg(static_cast<double>(clock_.elapsed()) / 1000.0, 0, 'f', 1)
                  .arg(result.keysTried)
                  .arg(found) +
-             withNote());
+             chosenNote() + withNote());
     emit finished();
 }
 
@@ -335,6 +341,12 @@ void BreakPanel::showFailure(const QString& message) {
     setRunning(false);
     announce(tr("Knacken nicht möglich: %1").arg(message) + withNote());
     emit finished();
+}
+
+QString BreakPanel::chosenNote() const {
+    return chosenLanguage_.isEmpty()
+               ? QString()
+               : QStringLiteral(" ") + tr("Sprache automatisch gewählt: %1.").arg(chosenLanguage_);
 }
 
 QString BreakPanel::withNote() const {

@@ -72,6 +72,8 @@ Settings parseArguments(int argc, char** argv) {
             settings.explain = value != "0";
         } else if (name == "--auto") {
             settings.autoLanguage = value != "0";
+        } else if (name == "--guess") {
+            settings.guess = value != "0";
         } else if (name == "--turns") {
             settings.turns = std::stoi(value);
         } else if (name == "--turns-from") {

@@ -503,8 +503,8 @@ CASES = [
                 b"key\n"),
     Case("break-auto-says-its-choice", ["break", "--lang", "auto", "--side", "6", "--direction",
                                         "cw", "--top", "2", "--quiet", CAT_CIPHER],
-         stdout=CAT_BROKEN, stderr=b"morvalit-cli: language de (chosen by the letter "
-                                   b"frequencies)\n"),
+         stdout=CAT_BROKEN, stderr=b"morvalit-cli: language de (guessed from the "
+                                   b"ciphertext)\n"),
     Case("break-auto-json", ["break", "--lang", "auto", "--side", "6", "--direction", "cw",
                              "--top", "1", "--json", CAT_CIPHER], stdout=CAT_JSON),
     Case("break-auto-without-models", ["break", "--lang", "auto", CAT_CIPHER], status=1,

@@ -15,6 +15,7 @@
 #include "LetterFolding.h"
 #include "StandardGrille.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -63,6 +64,7 @@ private slots:
     void cribWithSharpSFindsTheGrille();
     void oneCandidateIsCountedInTheSingular();
     void lineBreaksThatAreCellsAreBroken();
+    void automaticLanguageIsNamedInTheResult();
 
 private:
     bool breakNow();
@@ -217,6 +219,29 @@ void CandidateTest::lineBreaksThatAreCellsAreBroken() {
     const auto& candidates = panel->candidates();
     QVERIFY2(std::any_of(candidates.begin(), candidates.end(),
                          [](const auto& c) { return c.plaintext == U"AB\n\n"; }),
+             qPrintable(panel->statusLabel()->text()));
+}
+
+// "automatisch" guesses the language of the ciphertext; the result says which it took, and a
+// break with a language chosen by hand says nothing of it.
+void CandidateTest::automaticLanguageIsNamedInTheResult() {
+    BreakPanel* panel = werkstatt_->breakPanel();
+    panel->sideBox()->setValue(6);
+    panel->ciphertextEdit()->setPlainText(fromUcs4(cipher::encrypt(
+        standard, cipher::foldToLetters(U"Die Katze schläft auf dem warmen Sofa und"), {})));
+    const int automatic = panel->languageBox()->findData(QStringLiteral("auto"));
+    QVERIFY(automatic >= 0);
+    QCOMPARE(panel->languageBox()->itemText(automatic), QStringLiteral("automatisch"));
+    panel->languageBox()->setCurrentIndex(automatic);
+    QVERIFY(breakNow());
+    const QString status = panel->statusLabel()->text();
+    QVERIFY2(status.contains(QStringLiteral(" Sprache automatisch gewählt: Deutsch.")),
+             qPrintable(status));
+    QVERIFY2(!panel->candidates().empty(), qPrintable(status));
+
+    panel->languageBox()->setCurrentIndex(panel->languageBox()->findData(QStringLiteral("de")));
+    QVERIFY(breakNow());
+    QVERIFY2(!panel->statusLabel()->text().contains(QStringLiteral("automatisch")),
              qPrintable(panel->statusLabel()->text()));
 }
 

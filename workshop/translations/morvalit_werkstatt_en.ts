@@ -148,6 +148,14 @@
         <translation>French</translation>
     </message>
     <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Sprache automatisch gewählt: %1.</source>
+        <translation>Language chosen automatically: %1.</translation>
+    </message>
+    <message>
         <source>&amp;Quadrate nebeneinander gedruckt</source>
         <translation>S&amp;quares printed side by side</translation>
     </message>
