@@ -137,9 +137,7 @@ void run(const ClassSetOptions& options) {
 
 void addClassSetCommand(CLI::App& app) {
     auto options = std::make_shared<ClassSetOptions>();
-    CLI::App* command = app.add_subcommand(
-        "class-set", "Print a class set: numbered random grilles as cards to cut out, a message "
-                     "for each, and the teacher's answer sheet, as one PDF");
+    CLI::App* command = app.add_subcommand("class-set", kClassSetSummary);
     command->add_option("-o,--output", options->output, "The PDF file to write")->required();
     command
         ->add_option("--count", options->count,

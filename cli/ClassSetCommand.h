@@ -6,6 +6,10 @@
 
 namespace cli {
 
+inline constexpr const char* kClassSetSummary =
+    "Print a class set: numbered random grilles as cards to cut out, a message for each, and "
+    "the teacher's answer sheet, as one PDF";
+
 void addClassSetCommand(CLI::App& app);
 
 } // namespace cli

@@ -3,7 +3,7 @@
 
 #include "BreakCommand.h"
 #ifdef MORVALIT_CLASS_SET
-#include "ClassSetCommand.h"
+#include "ClassSetForward.h"
 #endif
 #include "CommandRunner.h"
 #include "DecryptCommand.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     cli::addRandomCommand(app);
     cli::addBreakCommand(app);
 #ifdef MORVALIT_CLASS_SET
-    cli::addClassSetCommand(app);
+    cli::addClassSetForward(app);
 #endif
 
     return cli::CommandRunner::run(app, argc, argv, std::cout, std::cerr);

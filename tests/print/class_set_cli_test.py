@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """morvalit-cli class-set: writes the PDF and, with --json, the teacher's sheet as data that
 matches the built-in sentences' letters and decrypts by the cipher's own command; the same seed
-gives the same data; bad input gets one line on standard error, exit 1 or 2, and no file.
+gives the same data; bad input gets one line on standard error, exit 1 or 2, and no file. The
+drawing program it starts is its own: morvalit-cli loads no Qt, and without that program
+class-set says so in one line.
 Usage: class_set_cli_test.py <morvalit-cli>"""
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -78,7 +81,23 @@ def main():
         check(result.returncode == 1 and "line 2" in result.stderr, result.stderr)
         os.remove(long_list)
         check(not os.path.exists(pdf + "2"), "a file left after a bad list")
+    check_separate_program(program)
     return 0
+
+
+def check_separate_program(program):
+    libraries = subprocess.run(["ldd", program], capture_output=True, text=True, check=True)
+    check("libQt6" not in libraries.stdout, f"morvalit-cli loads Qt:\n{libraries.stdout}")
+    with tempfile.TemporaryDirectory() as folder:
+        os.mkdir(os.path.join(folder, "bin"))
+        alone = os.path.join(folder, "bin", "morvalit-cli")
+        shutil.copy(program, alone)
+        result = run(alone, "--seed", "1", "-o", os.path.join(folder, "x.pdf"))
+        check(result.returncode == 1, f"without its program: status {result.returncode}")
+        check(result.stderr.startswith("morvalit-cli: cannot run ") and
+              "morvalit-class-set" in result.stderr and len(result.stderr.splitlines()) == 1,
+              f"without its program: {result.stderr!r}")
+        check(not os.path.exists(os.path.join(folder, "x.pdf")), "a PDF without its program")
 
 
 if __name__ == "__main__":
