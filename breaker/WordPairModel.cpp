@@ -3,13 +3,13 @@
 #include "BreakError.h"
 #include "ModelFormat.h"
 #include "WordPairFormat.h"
+#include "WordTableFormat.h"
 
 #include <algorithm>
-#include <charconv>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <new>
 #include <system_error>
 
@@ -31,7 +31,7 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {
         throw BreakError(named(file) + " is not a regular file");
     }
     const auto size = std::filesystem::file_size(file, error);
-    if (error || size > langmodel::kMaxWordPairText) {
+    if (error || size > langmodel::kMaxWordPairBytes) {
         throw BreakError("cannot read " + named(file) + ": it is too large");
     }
     std::ifstream in(file, std::ios::binary);
@@ -43,155 +43,189 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {
     return bytes;
 }
 
-std::string unpacked(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
+// The header's content size, or a refusal of a file that is none of ours.
+langmodel::WordPairHeader headerOf(const std::vector<std::uint8_t>& bytes,
+                                   const std::filesystem::path& file) {
     langmodel::WordPairHeader header{};
     if (bytes.size() < sizeof header) {
         throw BreakError(file.string() + " is not a Morvalit word-pair file");
     }
     std::memcpy(&header, bytes.data(), sizeof header);
     if (std::memcmp(header.magic, langmodel::kWordPairMagic, sizeof header.magic) != 0 ||
-        header.size > langmodel::kMaxWordPairText) {
+        header.size > langmodel::kMaxWordPairBytes) {
         throw BreakError(file.string() + " is not a Morvalit word-pair file");
     }
-    const std::vector<std::uint8_t> packed(bytes.begin() + sizeof header, bytes.end());
-    std::string text(header.size, '\0');
-    auto* into = reinterpret_cast<std::uint8_t*>(text.data());
-    if (!langmodel::unpackTables(packed, into, text.size(), true) ||
-        langmodel::tablesChecksum(into, text.size()) != header.checksum) {
-        throw BreakError(named(file) + " is damaged");
-    }
-    return text;
+    return header;
 }
 
-// Reads the lines of the file's text in turn; any fault is a BreakError naming the file.
-class Lines {
-public:
-    Lines(const std::string& text, const std::filesystem::path& file) : text_(text), file_(file) {}
-
-    std::string_view word() {
-        read_ = line_;
-        const std::size_t end = text_.find_first_of(" \n", at_);
-        if (end == std::string::npos || end == at_ || text_[end] != ' ') {
-            fail();
-        }
-        const std::string_view word(text_.data() + at_, end - at_);
-        at_ = end + 1;
-        return word;
-    }
-    std::uint64_t number(char after) {
-        read_ = line_;
-        std::uint64_t value = 0;
-        const char* first = text_.data() + at_;
-        const char* last = text_.data() + text_.size();
-        const auto [end, error] = std::from_chars(first, last, value);
-        if (error != std::errc{} || end == last || *end != after) {
-            fail();
-        }
-        at_ = static_cast<std::size_t>(end - text_.data()) + 1;
-        line_ += after == '\n' ? 1 : 0;
-        return value;
-    }
-    bool atEnd() const { return at_ == text_.size(); }
-    // Refuses the line of the last word or number read.
-    [[noreturn]] void fail() const {
-        throw BreakError(named(file_) + " is damaged: line " + std::to_string(read_));
-    }
-
-private:
-    const std::string& text_;
-    const std::filesystem::path& file_;
-    std::size_t at_ = 0;
-    std::size_t line_ = 1;
-    std::size_t read_ = 1;
-};
-
-bool isWord(std::string_view word, bool first) {
-    if (first) {
-        return word == langmodel::kSentenceStart;
-    }
-    return !word.empty() && word.size() <= langmodel::kLongestWord &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+[[noreturn]] void damaged(const std::filesystem::path& file, const std::string& what) {
+    throw BreakError(named(file) + " is damaged: " + what);
 }
 
 } // namespace
 
 WordPairModel::WordPairModel(const std::filesystem::path& file) {
     try {
-        parse(unpacked(readFile(file), file), file);
+        const std::vector<std::uint8_t> bytes = readFile(file);
+        const langmodel::WordPairHeader header = headerOf(bytes, file);
+        const std::vector<std::uint8_t> packed(bytes.begin() + sizeof header, bytes.end());
+        size_ = header.size;
+        storage_.resize((size_ + 3) / 4);
+        auto* into = reinterpret_cast<std::uint8_t*>(storage_.data());
+        if (!langmodel::unpackTables(packed, into, size_, true) ||
+            langmodel::tablesChecksum(into, size_) != header.checksum) {
+            throw BreakError(named(file) + " is damaged");
+        }
+        take(file);
     } catch (const std::bad_alloc&) {
         throw BreakError("not enough memory to read " + named(file));
     }
 }
 
-void WordPairModel::parse(const std::string& text, const std::filesystem::path& file) {
-    Lines lines(text, file);
-    const std::uint64_t words = lines.number(' ');
-    const std::uint64_t pairs = lines.number('\n');
-    // a word's line takes at least 4 bytes ("A 1\n"), a pair's at least 6 ("0 1 1\n")
-    if (words == 0 || words > text.size() / 4 || pairs > text.size() / 6) {
-        lines.fail();
-    }
-    numbers_.reserve(words);
-    std::vector<std::uint64_t> counts;
-    std::uint64_t total = 0;
-    for (std::uint64_t i = 0; i < words; ++i) {
-        const std::string_view word = lines.word();
-        const std::uint64_t count = lines.number('\n');
-        if (!isWord(word, i == 0) || !numbers_.emplace(word, i).second) {
-            lines.fail();
-        }
-        counts.push_back(count);
-        total += i == 0 ? 0 : count;
-    }
-    followed_.assign(words, 0);
-    firstPair_.assign(words + 1, 0);
-    next_.reserve(pairs);
-    pairCounts_.reserve(pairs);
-    std::uint64_t last = 0;
-    for (std::uint64_t i = 0; i < pairs; ++i) {
-        const std::uint64_t first = lines.number(' ');
-        const std::uint64_t next = lines.number(' ');
-        const std::uint64_t count = lines.number('\n');
-        const std::uint64_t key = first << 32 | next;
-        if (first >= words || next == 0 || next >= words || count == 0 || (i > 0 && key <= last)) {
-            lines.fail();
-        }
-        last = key;
-        next_.push_back(static_cast<std::uint32_t>(next));
-        pairCounts_.push_back(count);
-        followed_[first] += count;
-        ++firstPair_[first + 1];
-    }
-    for (std::uint64_t i = 0; i < words; ++i) {
-        firstPair_[i + 1] += firstPair_[i];
-    }
-    if (!lines.atEnd()) {
-        lines.word(); // the line after the last one said
-        lines.fail();
-    }
-    if (total == 0) {
-        lines.fail();
-    }
-    shares_.reserve(words);
-    for (std::uint64_t i = 0; i < words; ++i) {
-        // a word seen only in pairs that the file's counts leave out still has a share
-        shares_.push_back((static_cast<double>(counts[i]) + 0.5) / static_cast<double>(total));
-    }
-}
-
-WordPairModel WordPairModel::fromText(const std::string& text, const std::filesystem::path& file) {
+WordPairModel WordPairModel::fromContent(const std::uint8_t* content, std::size_t size,
+                                         const std::filesystem::path& file) {
     WordPairModel model;
     try {
-        model.parse(text, file);
+        model.size_ = size;
+        model.storage_.resize((size + 3) / 4);
+        if (size > 0) {
+            std::memcpy(model.storage_.data(), content, size);
+        }
+        model.take(file);
     } catch (const std::bad_alloc&) {
         throw BreakError("not enough memory to read " + named(file));
     }
     return model;
 }
 
-std::uint32_t WordPairModel::find(std::string_view word) const {
-    const auto at = numbers_.find(word);
-    return at == numbers_.end() || at->second == kStart ? kNoWord : at->second;
+void WordPairModel::take(const std::filesystem::path& file) {
+    if (size_ < sizeof counts_) {
+        damaged(file, "its sizes do not match");
+    }
+    std::memcpy(&counts_, storage_.data(), sizeof counts_);
+    if (langmodel::wordPairBytes(counts_) != size_) {
+        damaged(file, "its sizes do not match");
+    }
+    wordEnds_ = sizeof counts_ / 4;
+    wordCounts_ = wordEnds_ + counts_.words;
+    firstPairs_ = wordCounts_ + counts_.words;
+    nextWords_ = firstPairs_ + counts_.words + 1;
+    pairCounts_ = nextWords_ + counts_.pairs;
+    slots_ = pairCounts_ + counts_.pairs;
+    checkWords(file);
+    checkPairs(file);
+    checkSlots(file);
+}
+
+const char* WordPairModel::letters() const {
+    return reinterpret_cast<const char*>(numbers(slots_ + counts_.hashSlots));
+}
+
+std::string_view WordPairModel::word(std::uint32_t number) const {
+    const std::uint32_t start = number == 0 ? 0 : numbers(wordEnds_)[number - 1];
+    return {letters() + start, numbers(wordEnds_)[number] - start};
+}
+
+void WordPairModel::checkWords(const std::filesystem::path& file) {
+    if (counts_.words == 0) {
+        damaged(file, "it holds no word");
+    }
+    std::uint64_t total = 0;
+    std::uint32_t start = 0;
+    for (std::uint32_t i = 0; i < counts_.words; ++i) {
+        const std::uint32_t end = numbers(wordEnds_)[i];
+        if (end < start || end > counts_.letters || end - start > langmodel::kLongestWord) {
+            damaged(file, "word " + std::to_string(i));
+        }
+        const std::string_view text(letters() + start, end - start);
+        const bool sound =
+            i == 0 ? text == langmodel::kSentenceStart
+                   : !text.empty() && std::all_of(text.begin(), text.end(),
+                                                  [](char c) { return c >= 'A' && c <= 'Z'; });
+        if (!sound) {
+            damaged(file, "word " + std::to_string(i));
+        }
+        total += i == 0 ? 0 : numbers(wordCounts_)[i];
+        start = end;
+    }
+    if (start != counts_.letters) {
+        damaged(file, "its sizes do not match");
+    }
+    if (total == 0) {
+        damaged(file, "no word is counted");
+    }
+    shares_.reserve(counts_.words);
+    for (std::uint32_t i = 0; i < counts_.words; ++i) {
+        // a word seen only in pairs that the file's counts leave out still has a share
+        shares_.push_back((static_cast<double>(numbers(wordCounts_)[i]) + 0.5) /
+                          static_cast<double>(total));
+    }
+}
+
+void WordPairModel::checkPairs(const std::filesystem::path& file) {
+    const std::uint32_t* first = numbers(firstPairs_);
+    if (first[0] != 0 || first[counts_.words] != counts_.pairs) {
+        damaged(file, "its pairs do not match its words");
+    }
+    followed_.assign(counts_.words, 0);
+    for (std::uint32_t w = 0; w < counts_.words; ++w) {
+        if (first[w + 1] < first[w] || first[w + 1] > counts_.pairs) {
+            damaged(file, "its pairs do not match its words");
+        }
+        for (std::uint32_t p = first[w]; p < first[w + 1]; ++p) {
+            const std::uint32_t next = numbers(nextWords_)[p];
+            const std::uint32_t count = numbers(pairCounts_)[p];
+            if (next == 0 || next >= counts_.words || count == 0 ||
+                (p > first[w] && next <= numbers(nextWords_)[p - 1])) {
+                damaged(file, "pair " + std::to_string(p));
+            }
+            followed_[w] += count;
+        }
+    }
+}
+
+// Every word is found at its own number and no slot holds more: the table is the words'.
+void WordPairModel::checkSlots(const std::filesystem::path& file) const {
+    if (!std::has_single_bit(counts_.hashSlots) || counts_.hashSlots <= counts_.words) {
+        damaged(file, "its word table does not match its words");
+    }
+    std::uint32_t taken = 0;
+    for (std::uint32_t i = 0; i < counts_.hashSlots; ++i) {
+        const std::uint32_t number = numbers(slots_)[i];
+        if (number != langmodel::kEmptySlot) {
+            if (number >= counts_.words) {
+                damaged(file, "its word table does not match its words");
+            }
+            ++taken;
+        }
+    }
+    if (taken != counts_.words) {
+        damaged(file, "its word table does not match its words");
+    }
+    for (std::uint32_t i = 0; i < counts_.words; ++i) {
+        if (lookUp(word(i)) != i) {
+            damaged(file, "word " + std::to_string(i) + " is not found");
+        }
+    }
+}
+
+std::uint32_t WordPairModel::lookUp(std::string_view text) const {
+    const std::uint32_t mask = counts_.hashSlots - 1;
+    for (auto at = static_cast<std::uint32_t>(langmodel::wordHash(text) & mask);;
+         at = (at + 1) & mask) {
+        const std::uint32_t number = numbers(slots_)[at];
+        if (number == langmodel::kEmptySlot || word(number) == text) {
+            return number;
+        }
+    }
+}
+
+std::uint32_t WordPairModel::find(std::string_view text) const {
+    if (text.empty() || text.size() > langmodel::kLongestWord) {
+        return kNoWord;
+    }
+    const std::uint32_t number = lookUp(text);
+    return number == langmodel::kEmptySlot || number == kStart ? kNoWord : number;
 }
 
 double WordPairModel::bits(std::uint32_t previous, std::uint32_t word) const {
@@ -200,14 +234,13 @@ double WordPairModel::bits(std::uint32_t previous, std::uint32_t word) const {
         return -std::log2(share);
     }
     const auto total = static_cast<double>(followed_[previous]);
-    const auto first = next_.begin() + static_cast<std::ptrdiff_t>(firstPair_[previous]);
-    const auto last = next_.begin() + static_cast<std::ptrdiff_t>(firstPair_[previous + 1]);
-    const auto at = std::lower_bound(first, last, word);
-    const double seen =
-        at == last || *at != word
-            ? 0.0
-            : static_cast<double>(pairCounts_[static_cast<std::size_t>(at - next_.begin())]) -
-                  kDiscount;
+    const std::uint32_t* next = numbers(nextWords_);
+    const std::uint32_t* first = next + numbers(firstPairs_)[previous];
+    const std::uint32_t* last = next + numbers(firstPairs_)[previous + 1];
+    const std::uint32_t* at = std::lower_bound(first, last, word);
+    const double seen = at == last || *at != word
+                            ? 0.0
+                            : static_cast<double>(numbers(pairCounts_)[at - next]) - kDiscount;
     const auto successors = static_cast<double>(last - first);
     const double p = seen / total + kDiscount * successors / total * share;
     return -std::log2(p);

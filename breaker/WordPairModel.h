@@ -1,15 +1,17 @@
 // How likely a word is after another within a sentence, from a word-pair file written by
 // morvalit-langmodel: interpolated absolute discounting of the pair counts over the words'
-// own shares. A file is taken only when it unpacks to its checksum and every line is sound;
-// else a BreakError of one line naming it.
+// own shares. The file is used as it unpacks, its words looked up in its own hash table. It is
+// taken only when it unpacks to its checksum and every word, pair and slot is sound; else a
+// BreakError of one line naming it.
 #pragma once
 
+#include "WordPairFormat.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace breaker {
@@ -23,8 +25,9 @@ public:
     static constexpr double kDiscount = 0.75;
 
     explicit WordPairModel(const std::filesystem::path& file);
-    // The model of a file's unpacked text; file names it in refusals.
-    static WordPairModel fromText(const std::string& text, const std::filesystem::path& file);
+    // The model of a file's unpacked content; file names it in refusals.
+    static WordPairModel fromContent(const std::uint8_t* content, std::size_t size,
+                                     const std::filesystem::path& file);
 
     // The word's number, or kNoWord when the file lacks it.
     std::uint32_t find(std::string_view word) const;
@@ -33,23 +36,27 @@ public:
 
 private:
     WordPairModel() = default;
-    void parse(const std::string& text, const std::filesystem::path& file);
+    // Takes the content in storage_ as the model, or refuses it naming file.
+    void take(const std::filesystem::path& file);
+    void checkWords(const std::filesystem::path& file);
+    void checkPairs(const std::filesystem::path& file);
+    void checkSlots(const std::filesystem::path& file) const;
+    std::string_view word(std::uint32_t number) const;
+    // The number at the word's slot, or kEmptySlot.
+    std::uint32_t lookUp(std::string_view text) const;
 
-    struct WordHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view word) const {
-            return std::hash<std::string_view>{}(word);
-        }
-    };
+    const std::uint32_t* numbers(std::size_t offset) const { return storage_.data() + offset; }
 
-    std::unordered_map<std::string, std::uint32_t, WordHash, std::equal_to<>> numbers_;
+    std::vector<std::uint32_t> storage_; // the unpacked content, whole numbers aligned
+    std::size_t size_ = 0;               // its bytes
+    langmodel::WordPairCounts counts_{};
+    // Where each array of the content starts in storage_, in numbers.
+    std::size_t wordEnds_ = 0, wordCounts_ = 0, firstPairs_ = 0, nextWords_ = 0, pairCounts_ = 0,
+                slots_ = 0;
+    const char* letters() const;
+
     std::vector<double> shares_;          // per word: its share of all words
     std::vector<std::uint64_t> followed_; // per word: the pairs it starts
-    // The pairs in the file's order: those starting with word w are [firstPair_[w],
-    // firstPair_[w + 1]), each its next word and count.
-    std::vector<std::size_t> firstPair_;
-    std::vector<std::uint32_t> next_;
-    std::vector<std::uint64_t> pairCounts_;
 };
 
 } // namespace breaker

@@ -1,6 +1,7 @@
-// Fuzz target for the word-pair file's text as the breaker reads it: any text is either refused
-// with BreakError or read, and then every word it finds has a finite cost after the sentence
-// start, after no word and after each other word found. Anything else aborts.
+// Fuzz target for the word-pair file's content as the breaker reads it once unpacked: any bytes
+// are either refused with BreakError or read, and then every word found among the runs of
+// capitals they hold has a finite cost after the sentence start, after no word and after each
+// other word found. Anything else aborts.
 
 #include "BreakError.h"
 #include "Require.h"
@@ -9,26 +10,35 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    try {
-        const auto model = breaker::WordPairModel::fromText(text, "fuzz.wp");
-        std::vector<std::uint32_t> found;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i <= text.size() && found.size() < 16; ++i) {
-            if (i == text.size() || text[i] < 'A' || text[i] > 'Z') {
-                if (i > start) {
-                    const auto word = model.find(std::string_view(text).substr(start, i - start));
-                    if (word != breaker::WordPairModel::kNoWord) {
-                        found.push_back(word);
-                    }
-                }
-                start = i + 1;
+namespace {
+
+// The words among the pieces of up to 24 capitals of the bytes, at most 16.
+std::vector<std::uint32_t> wordsIn(const breaker::WordPairModel& model, std::string_view bytes) {
+    std::vector<std::uint32_t> found;
+    for (std::size_t start = 0; start < bytes.size() && found.size() < 16; ++start) {
+        for (std::size_t end = start; end < bytes.size() && end - start < 24; ++end) {
+            if (bytes[end] < 'A' || bytes[end] > 'Z') {
+                break;
+            }
+            const auto word = model.find(bytes.substr(start, end - start + 1));
+            if (word != breaker::WordPairModel::kNoWord && found.size() < 16) {
+                found.push_back(word);
             }
         }
+    }
+    return found;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        const auto model = breaker::WordPairModel::fromContent(data, size, "fuzz.wp");
+        const auto found =
+            wordsIn(model, std::string_view(reinterpret_cast<const char*>(data), size));
         for (const auto word : found) {
             fuzz::Require(std::isfinite(model.bits(breaker::WordPairModel::kStart, word)),
                           "a word after the sentence start has a finite cost");

@@ -5,10 +5,18 @@
 #include "TextNormaliser.h"
 #include "WordPairFormat.h"
 
-#include <cstring>
+#include <algorithm>
 #include <stdexcept>
 
 namespace langmodel {
+namespace {
+
+// The file counts to 2^32 - 1; a count beyond says no more than that.
+std::uint32_t clamped(std::uint64_t count) {
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, UINT32_MAX));
+}
+
+} // namespace
 
 WordPairCounter::WordPairCounter() {
     number(kSentenceStart);
@@ -67,30 +75,27 @@ void WordPairCounter::addSentence(std::string_view utf8) {
     endWord();
 }
 
-std::string WordPairCounter::text() const {
-    std::string text = std::to_string(words_.size()) + ' ' + std::to_string(pairs_.size()) + '\n';
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        text += words_[i] + ' ' + std::to_string(counts_[i]) + '\n';
+WordPairTables WordPairCounter::tables() const {
+    WordPairTables tables;
+    tables.words = words_;
+    for (const std::uint64_t count : counts_) {
+        tables.counts.push_back(clamped(count));
     }
     for (const auto& [pair, count] : pairs_) {
-        text += std::to_string(pair.first) + ' ' + std::to_string(pair.second) + ' ' +
-                std::to_string(count) + '\n';
+        tables.pairs.push_back({pair.first, pair.second, clamped(count)});
     }
-    return text;
+    return tables;
 }
 
 void WordPairCounter::write(const std::filesystem::path& file) const {
-    const std::string content = text();
-    if (content.size() > kMaxWordPairText) {
+    std::vector<std::uint8_t> content;
+    try {
+        content = tables().content();
+    } catch (const std::length_error&) {
         throw std::runtime_error("too many word pairs for " + file.string());
     }
-    const std::vector<std::uint8_t> bytes(content.begin(), content.end());
-    WordPairHeader header{};
-    std::memcpy(header.magic, kWordPairMagic, sizeof header.magic);
-    header.size = static_cast<std::uint32_t>(bytes.size());
-    header.checksum = tablesChecksum(bytes.data(), bytes.size());
-    const auto packed = packTables(bytes);
-    writePackedFile(file, &header, sizeof header, packed);
+    const WordPairHeader header = WordPairTables::headerOf(content);
+    writePackedFile(file, &header, sizeof header, packTables(content));
 }
 
 } // namespace langmodel

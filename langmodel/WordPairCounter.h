@@ -4,6 +4,8 @@
 // them (Ä as AE), at most kLongestWord letters; a longer run is no word and no pair spans it.
 #pragma once
 
+#include "WordPairTables.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -20,8 +22,8 @@ public:
 
     void add(std::string_view utf8);
     void write(const std::filesystem::path& file) const;
-    // The file's text, unpacked.
-    std::string text() const;
+    // What the file holds.
+    WordPairTables tables() const;
 
 private:
     void addSentence(std::string_view utf8);

@@ -1,11 +1,18 @@
 // The word-pair file shared by the builder and the breaker: how often each word of a language's
-// texts follows each other word or starts a sentence. A WordPairHeader, then one zstd frame that
-// unpacks to `size` bytes of text whose CRC-32 is `checksum`:
-//   a line "WORDS PAIRS";
-//   WORDS lines "WORD COUNT", words in capitals A to Z as letters-only texts spell them, the
-//   first being "." for the start of a sentence (its count: the sentences);
-//   PAIRS lines "FIRST NEXT COUNT", two word numbers (0-based, in the order above, NEXT never 0),
-//   in increasing order of FIRST, then NEXT.
+// texts follows each other word or starts a sentence, laid out as the breaker uses it. A
+// WordPairHeader, then one zstd frame that unpacks to `size` bytes whose CRC-32 is `checksum`:
+//   WordPairCounts, then arrays of 32-bit numbers as they lie in memory:
+//   wordEnds[words]        where each word's letters end in the letter block; word 0 is "."
+//                          for the start of a sentence, the others capitals A to Z as
+//                          letters-only texts spell them;
+//   wordCounts[words]      how often each word was seen (word 0: the sentences);
+//   firstPairs[words + 1]  the pairs starting with word w are [firstPairs[w], firstPairs[w + 1]);
+//   nextWords[pairs]       each pair's next word (never 0), increasing within its first word;
+//   pairCounts[pairs]      how often each pair was seen;
+//   slots[hashSlots]       each word's number at the slot of its wordHash (WordTableFormat.h)
+//                          modulo hashSlots, or the first empty one after it (kEmptySlot);
+//                          hashSlots is a power of two above words;
+//   then the letter block, letters bytes.
 #pragma once
 
 #include <cstddef>
@@ -13,13 +20,14 @@
 
 namespace langmodel {
 
-inline constexpr char kWordPairMagic[8] = {'M', 'V', 'W', 'P', '0', '0', '0', '2'};
+inline constexpr char kWordPairMagic[8] = {'M', 'V', 'W', 'P', '0', '0', '0', '3'};
 inline constexpr const char* kWordPairsSuffix = "-pairs.wp";
 inline constexpr const char* kSentenceStart = ".";
 // Words are cut from text, so longer runs of letters are no words.
 inline constexpr std::size_t kLongestWord = 24;
-// No word-pair file of a language unpacks to more text than this.
-inline constexpr std::size_t kMaxWordPairText = std::size_t{64} << 20;
+// No word-pair file of a language unpacks to more bytes than this.
+inline constexpr std::size_t kMaxWordPairBytes = std::size_t{256} << 20;
+inline constexpr std::uint32_t kEmptySlot = UINT32_MAX;
 
 struct WordPairHeader {
     char magic[8];
@@ -27,5 +35,21 @@ struct WordPairHeader {
     std::uint32_t checksum;
 };
 static_assert(sizeof(WordPairHeader) == 16, "the header is written as it lies in memory");
+
+struct WordPairCounts {
+    std::uint32_t words;
+    std::uint32_t pairs;
+    std::uint32_t hashSlots;
+    std::uint32_t letters;
+};
+static_assert(sizeof(WordPairCounts) == 16, "the counts are written as they lie in memory");
+
+// The size of the unpacked content of those counts.
+inline constexpr std::uint64_t wordPairBytes(const WordPairCounts& counts) {
+    return sizeof(WordPairCounts) +
+           4 * (3 * std::uint64_t{counts.words} + 1 + 2 * std::uint64_t{counts.pairs} +
+                counts.hashSlots) +
+           counts.letters;
+}
 
 } // namespace langmodel

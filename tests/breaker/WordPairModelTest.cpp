@@ -1,11 +1,12 @@
-// A word-pair file is read only when it is whole and every line is sound; each fault gets a
-// one-line refusal naming the file. Read, a pair seen costs less than the words apart, and the
-// sentence start is a word before the first.
+// A word-pair file is read only when it is whole and every word, pair and slot is sound; each
+// fault gets a one-line refusal naming the file. Read, a pair seen costs less than the words apart,
+// and the sentence start is a word before the first.
 #include "WordPairModel.h"
 #include "BreakError.h"
 #include "ModelDirectory.h"
 #include "ModelFormat.h"
 #include "WordPairFormat.h"
+#include "WordPairTables.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,24 @@ namespace {
 const std::filesystem::path kTestModels = MORVALIT_TEST_MODEL_DIR;
 
 // "THE CAT. THE CAT. THE DOG." counted as the builder counts it.
-const std::string kPairs = "4 3\n. 3\nTHE 3\nCAT 2\nDOG 1\n0 1 3\n1 2 2\n1 3 1\n";
+const langmodel::WordPairTables kPairs{
+    {".", "THE", "CAT", "DOG"}, {3, 3, 2, 1}, {{0, 1, 3}, {1, 2, 2}, {1, 3, 1}}};
 
-std::vector<std::uint8_t> fileOf(const std::string& text) {
-    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    langmodel::WordPairHeader header{};
-    std::memcpy(header.magic, langmodel::kWordPairMagic, sizeof header.magic);
-    header.size = static_cast<std::uint32_t>(bytes.size());
-    header.checksum = langmodel::tablesChecksum(bytes.data(), bytes.size());
+std::vector<std::uint8_t> fileOf(const std::vector<std::uint8_t>& content) {
+    const langmodel::WordPairHeader header = langmodel::WordPairTables::headerOf(content);
     std::vector<std::uint8_t> file(sizeof header);
     std::memcpy(file.data(), &header, sizeof header);
-    const auto packed = langmodel::packTables(bytes);
+    const auto packed = langmodel::packTables(content);
     file.insert(file.end(), packed.begin(), packed.end());
     return file;
+}
+
+// The file of tables whose content has the number at index (in 32-bit numbers) set to value.
+std::vector<std::uint8_t> withNumber(const langmodel::WordPairTables& tables, std::size_t index,
+                                     std::uint32_t value) {
+    auto content = tables.content();
+    std::memcpy(content.data() + 4 * index, &value, sizeof value);
+    return fileOf(content);
 }
 
 class PairFile : public testing::Test {
@@ -81,15 +87,42 @@ TEST_P(Refused, OneLineNamingTheFile) {
 }
 
 std::vector<std::uint8_t> damagedChecksum() {
-    auto bytes = fileOf(kPairs);
+    auto bytes = kPairs.file();
     bytes[12] ^= 1;
     return bytes;
 }
 
 std::vector<std::uint8_t> cutShort() {
-    auto bytes = fileOf(kPairs);
+    auto bytes = kPairs.file();
     bytes.erase(bytes.end() - 4, bytes.end());
     return bytes;
+}
+
+std::vector<std::uint8_t> trailingByte() {
+    auto content = kPairs.content();
+    content.push_back('A');
+    return fileOf(content);
+}
+
+// The content's numbers: 4 counts, then 3 words + 1 numbers of words, 2 of pairs, the slots.
+constexpr std::size_t kWordCountAt = 0;
+constexpr std::size_t kLastFirstPairAt = 4 + 3 * 4;
+constexpr std::size_t kSlotsAt = 4 + 3 * 4 + 1 + 2 * 3;
+
+std::vector<std::uint8_t> slotsNamingNoWord() {
+    auto content = kPairs.content();
+    std::uint32_t slots = 0;
+    std::memcpy(&slots, content.data() + 8, sizeof slots);
+    for (std::uint32_t i = 0; i < slots; ++i) {
+        const std::uint32_t four = 4;
+        std::memcpy(content.data() + 4 * (kSlotsAt + i), &four, sizeof four);
+    }
+    return fileOf(content);
+}
+
+langmodel::WordPairTables tables(std::vector<std::string> words, std::vector<std::uint32_t> counts,
+                                 std::vector<langmodel::WordPairTables::Pair> pairs = {}) {
+    return {std::move(words), std::move(counts), std::move(pairs)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,33 +132,65 @@ INSTANTIATE_TEST_SUITE_P(
                 " is not a Morvalit word-pair file"},
         Refusal{"LanguageModel",
                 [] {
-                    auto bytes = fileOf(kPairs);
+                    auto bytes = kPairs.file();
                     std::memcpy(bytes.data(), langmodel::kMagic, sizeof langmodel::kMagic);
                     return bytes;
                 },
                 " is not a Morvalit word-pair file"},
         Refusal{"ChecksumWrong", damagedChecksum, " is damaged"},
         Refusal{"CutShort", cutShort, " is damaged"},
-        Refusal{"FewerWordsThanSaid", [] { return fileOf("3 0\n. 1\nTHE 1\n"); },
-                " is damaged: line 4"},
-        Refusal{"SmallLetters", [] { return fileOf("2 0\n. 1\nthe 1\n"); }, " is damaged: line 3"},
-        Refusal{"NoSentenceStart", [] { return fileOf("2 0\nA 1\nTHE 1\n"); },
-                " is damaged: line 2"},
-        Refusal{"WordTwice", [] { return fileOf("3 0\n. 1\nTHE 1\nTHE 1\n"); },
-                " is damaged: line 4"},
-        Refusal{"PairOfNoWord", [] { return fileOf("2 1\n. 1\nTHE 1\n0 2 1\n"); },
-                " is damaged: line 4"},
-        Refusal{"PairBeforeTheStart", [] { return fileOf("2 1\n. 1\nTHE 1\n1 0 1\n"); },
-                " is damaged: line 4"},
-        Refusal{"PairsOutOfOrder", [] { return fileOf("3 2\n. 1\nA 1\nB 1\n0 2 1\n0 1 1\n"); },
-                " is damaged: line 6"},
-        Refusal{"PairNeverSeen", [] { return fileOf("2 1\n. 1\nTHE 1\n0 1 0\n"); },
-                " is damaged: line 4"},
-        Refusal{"TrailingText", [] { return fileOf(kPairs + "x"); }, " is damaged: line 9"},
-        Refusal{"MoreWordsThanTheTextHolds", [] { return fileOf("9 0\n. 1\nTHE 1\n"); },
-                " is damaged: line 1"},
-        Refusal{"NoWordCounted", [] { return fileOf("2 0\n. 0\nTHE 0\n"); },
-                " is damaged: line 3"}),
+        Refusal{"SmallLetters",
+                [] {
+                    return tables({".", "the"}, {1, 1}).file();
+                },
+                " is damaged: word 1"},
+        Refusal{"NoSentenceStart",
+                [] {
+                    return tables({"A", "THE"}, {1, 1}).file();
+                },
+                " is damaged: word 0"},
+        Refusal{"WordTooLong",
+                [] {
+                    return tables({".", std::string(25, 'A')}, {1, 1}).file();
+                },
+                " is damaged: word 1"},
+        Refusal{"WordTwice",
+                [] {
+                    return tables({".", "THE", "THE"}, {1, 1, 1}).file();
+                },
+                " is damaged: word 2 is not found"},
+        Refusal{"PairOfNoWord",
+                [] {
+                    return tables({".", "THE"}, {1, 1}, {{0, 2, 1}}).file();
+                },
+                " is damaged: pair 0"},
+        Refusal{"PairBeforeTheStart",
+                [] {
+                    return tables({".", "THE"}, {1, 1}, {{1, 0, 1}}).file();
+                },
+                " is damaged: pair 0"},
+        Refusal{"PairsOutOfOrder",
+                [] {
+                    return tables({".", "A", "B"}, {1, 1, 1}, {{0, 2, 1}, {0, 1, 1}}).file();
+                },
+                " is damaged: pair 1"},
+        Refusal{"PairNeverSeen",
+                [] {
+                    return tables({".", "THE"}, {1, 1}, {{0, 1, 0}}).file();
+                },
+                " is damaged: pair 0"},
+        Refusal{"TrailingByte", trailingByte, " is damaged: its sizes do not match"},
+        Refusal{"MoreWordsThanTheContentHolds", [] { return withNumber(kPairs, kWordCountAt, 9); },
+                " is damaged: its sizes do not match"},
+        Refusal{"PairIndexBeyondThePairs", [] { return withNumber(kPairs, kLastFirstPairAt, 2); },
+                " is damaged: its pairs do not match its words"},
+        Refusal{"SlotsNamingNoWord", slotsNamingNoWord,
+                " is damaged: its word table does not match its words"},
+        Refusal{"NoWordCounted",
+                [] {
+                    return tables({".", "THE"}, {0, 0}).file();
+                },
+                " is damaged: no word is counted"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PairFile, MissingOrNoFileIsRefused) {
@@ -135,7 +200,7 @@ TEST_F(PairFile, MissingOrNoFileIsRefused) {
 }
 
 TEST_F(PairFile, PairsSeenCostLessThanWordsApart) {
-    const breaker::WordPairModel model(write(fileOf(kPairs)));
+    const breaker::WordPairModel model(write(kPairs.file()));
     const auto the = model.find("THE");
     const auto cat = model.find("CAT");
     ASSERT_NE(the, breaker::WordPairModel::kNoWord);

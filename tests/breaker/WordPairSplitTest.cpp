@@ -2,15 +2,13 @@
 // never follow each other and start a sentence with a word that never starts one. A cut of a
 // text may start with any word.
 #include "WordPairSplit.h"
-#include "ModelFormat.h"
-#include "WordPairFormat.h"
 #include "WordPairModel.h"
+#include "WordPairTables.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,24 +18,27 @@ namespace {
 using Start = breaker::WordPairSplit::Start;
 
 // "THE CAT SAT ON THE MAT." and "ON THE MAT THE DOG SAT." counted as the builder counts them.
-const std::string kPairs = "7 10\n. 2\nTHE 4\nCAT 1\nSAT 2\nON 2\nMAT 2\nDOG 1\n"
-                           "0 1 1\n0 4 1\n1 2 1\n1 5 2\n1 6 1\n2 3 1\n3 4 1\n4 1 2\n5 1 1\n"
-                           "6 3 1\n";
+const langmodel::WordPairTables kPairs{{".", "THE", "CAT", "SAT", "ON", "MAT", "DOG"},
+                                       {2, 4, 1, 2, 2, 2, 1},
+                                       {{0, 1, 1},
+                                        {0, 4, 1},
+                                        {1, 2, 1},
+                                        {1, 5, 2},
+                                        {1, 6, 1},
+                                        {2, 3, 1},
+                                        {3, 4, 1},
+                                        {4, 1, 2},
+                                        {5, 1, 1},
+                                        {6, 3, 1}}};
 
 const breaker::WordPairModel& model() {
     static const breaker::WordPairModel pairs = [] {
-        const std::vector<std::uint8_t> bytes(kPairs.begin(), kPairs.end());
-        langmodel::WordPairHeader header{};
-        std::memcpy(header.magic, langmodel::kWordPairMagic, sizeof header.magic);
-        header.size = static_cast<std::uint32_t>(bytes.size());
-        header.checksum = langmodel::tablesChecksum(bytes.data(), bytes.size());
-        const auto packed = langmodel::packTables(bytes);
+        const auto bytes = kPairs.file();
         const auto file = std::filesystem::temp_directory_path() /
                           ("morvalit-reading-" + std::to_string(::getpid()) + ".wp");
         std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(packed.data()),
-                  static_cast<std::streamsize>(packed.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         out.close();
         const breaker::WordPairModel read(file);
         std::filesystem::remove(file);

@@ -22,14 +22,28 @@ void PrintTo(const CountCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+// The counts as lines: "WORDS PAIRS", then "WORD COUNT" per word, "FIRST NEXT COUNT" per pair.
+std::string listed(const langmodel::WordPairTables& tables) {
+    std::string text =
+        std::to_string(tables.words.size()) + ' ' + std::to_string(tables.pairs.size()) + '\n';
+    for (std::size_t i = 0; i < tables.words.size(); ++i) {
+        text += tables.words[i] + ' ' + std::to_string(tables.counts[i]) + '\n';
+    }
+    for (const auto& pair : tables.pairs) {
+        text += std::to_string(pair.first) + ' ' + std::to_string(pair.next) + ' ' +
+                std::to_string(pair.count) + '\n';
+    }
+    return text;
+}
+
 class Counted : public testing::TestWithParam<CountCase> {};
 
-TEST_P(Counted, Text) {
+TEST_P(Counted, Tables) {
     langmodel::WordPairCounter counter;
     for (const char* text : GetParam().texts) {
         counter.add(text);
     }
-    EXPECT_EQ(counter.text(), GetParam().counted);
+    EXPECT_EQ(listed(counter.tables()), GetParam().counted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
