@@ -111,9 +111,13 @@ void WordPairModel::take(const std::filesystem::path& file) {
     firstPairs_ = wordCounts_ + counts_.words;
     nextWords_ = firstPairs_ + counts_.words + 1;
     pairCounts_ = nextWords_ + counts_.pairs;
-    slots_ = pairCounts_ + counts_.pairs;
+    firstTriples_ = pairCounts_ + counts_.pairs;
+    thirdWords_ = firstTriples_ + counts_.pairs + 1;
+    tripleCounts_ = thirdWords_ + counts_.triples;
+    slots_ = tripleCounts_ + counts_.triples;
     checkWords(file);
     checkPairs(file);
+    checkTriples(file);
     checkSlots(file);
 }
 
@@ -184,6 +188,32 @@ void WordPairModel::checkPairs(const std::filesystem::path& file) {
     }
 }
 
+// A triple's pair count bounds its own: the pair's count less the triples' is what backs off.
+void WordPairModel::checkTriples(const std::filesystem::path& file) const {
+    const std::uint32_t* first = numbers(firstTriples_);
+    if (first[0] != 0 || first[counts_.pairs] != counts_.triples) {
+        damaged(file, "its triples do not match its pairs");
+    }
+    for (std::uint32_t p = 0; p < counts_.pairs; ++p) {
+        if (first[p + 1] < first[p] || first[p + 1] > counts_.triples) {
+            damaged(file, "its triples do not match its pairs");
+        }
+        std::uint64_t seen = 0;
+        for (std::uint32_t t = first[p]; t < first[p + 1]; ++t) {
+            const std::uint32_t third = numbers(thirdWords_)[t];
+            const std::uint32_t count = numbers(tripleCounts_)[t];
+            if (third == 0 || third >= counts_.words || count == 0 ||
+                (t > first[p] && third <= numbers(thirdWords_)[t - 1])) {
+                damaged(file, "triple " + std::to_string(t));
+            }
+            seen += count;
+        }
+        if (seen > numbers(pairCounts_)[p]) {
+            damaged(file, "triple " + std::to_string(first[p]));
+        }
+    }
+}
+
 // Every word is found at its own number and no slot holds more: the table is the words'.
 void WordPairModel::checkSlots(const std::filesystem::path& file) const {
     if (!std::has_single_bit(counts_.hashSlots) || counts_.hashSlots <= counts_.words) {
@@ -228,10 +258,10 @@ std::uint32_t WordPairModel::find(std::string_view text) const {
     return number == langmodel::kEmptySlot || number == kStart ? kNoWord : number;
 }
 
-double WordPairModel::bits(std::uint32_t previous, std::uint32_t word) const {
+double WordPairModel::pairProbability(std::uint32_t previous, std::uint32_t word) const {
     const double share = shares_[word];
     if (previous == kNoWord || followed_[previous] == 0) {
-        return -std::log2(share);
+        return share;
     }
     const auto total = static_cast<double>(followed_[previous]);
     const std::uint32_t* next = numbers(nextWords_);
@@ -242,8 +272,43 @@ double WordPairModel::bits(std::uint32_t previous, std::uint32_t word) const {
                             ? 0.0
                             : static_cast<double>(numbers(pairCounts_)[at - next]) - kDiscount;
     const auto successors = static_cast<double>(last - first);
-    const double p = seen / total + kDiscount * successors / total * share;
-    return -std::log2(p);
+    return seen / total + kDiscount * successors / total * share;
+}
+
+double WordPairModel::bits(std::uint32_t previous, std::uint32_t word) const {
+    return -std::log2(pairProbability(previous, word));
+}
+
+std::uint32_t WordPairModel::pairIndex(std::uint32_t first, std::uint32_t next) const {
+    const std::uint32_t* nexts = numbers(nextWords_);
+    const std::uint32_t* from = nexts + numbers(firstPairs_)[first];
+    const std::uint32_t* to = nexts + numbers(firstPairs_)[first + 1];
+    const std::uint32_t* at = std::lower_bound(from, to, next);
+    return at == to || *at != next ? counts_.pairs : static_cast<std::uint32_t>(at - nexts);
+}
+
+double WordPairModel::bits(std::uint32_t before, std::uint32_t previous, std::uint32_t word) const {
+    const double lower = pairProbability(previous, word);
+    if (before == kNoWord || previous == kNoWord) {
+        return -std::log2(lower);
+    }
+    const std::uint32_t pair = pairIndex(before, previous);
+    if (pair == counts_.pairs) {
+        return -std::log2(lower);
+    }
+    // the pair's count is the triples' whole, those left out as rare backing off with the rest
+    const auto total = static_cast<double>(numbers(pairCounts_)[pair]);
+    const std::uint32_t* thirds = numbers(thirdWords_);
+    const std::uint32_t* first = thirds + numbers(firstTriples_)[pair];
+    const std::uint32_t* last = thirds + numbers(firstTriples_)[pair + 1];
+    double kept = 0;
+    double seen = 0;
+    for (const std::uint32_t* at = first; at != last; ++at) {
+        const double count = static_cast<double>(numbers(tripleCounts_)[at - thirds]) - kDiscount;
+        kept += count;
+        seen = *at == word ? count : seen;
+    }
+    return -std::log2(seen / total + (1.0 - kept / total) * lower);
 }
 
 } // namespace breaker

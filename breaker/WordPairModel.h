@@ -1,8 +1,8 @@
-// How likely a word is after another within a sentence, from a word-pair file written by
-// morvalit-langmodel: interpolated absolute discounting of the pair counts over the words'
-// own shares. The file is used as it unpacks, its words looked up in its own hash table. It is
-// taken only when it unpacks to its checksum and every word, pair and slot is sound; else a
-// BreakError of one line naming it.
+// How likely a word is after one or two others within a sentence, from a word-pair file written
+// by morvalit-langmodel: interpolated absolute discounting of the triple counts over the pairs'
+// and of the pair counts over the words' own shares. The file is used as it unpacks, its words
+// looked up in its own hash table. It is taken only when it unpacks to its checksum and every word,
+// pair and slot is sound; else a BreakError of one line naming it.
 #pragma once
 
 #include "WordPairFormat.h"
@@ -33,6 +33,8 @@ public:
     std::uint32_t find(std::string_view word) const;
     // -log2 P(word | previous) in bits; word is a number that find gave.
     double bits(std::uint32_t previous, std::uint32_t word) const;
+    // -log2 P(word | before, previous); before may be kNoWord.
+    double bits(std::uint32_t before, std::uint32_t previous, std::uint32_t word) const;
 
 private:
     WordPairModel() = default;
@@ -40,7 +42,11 @@ private:
     void take(const std::filesystem::path& file);
     void checkWords(const std::filesystem::path& file);
     void checkPairs(const std::filesystem::path& file);
+    void checkTriples(const std::filesystem::path& file) const;
     void checkSlots(const std::filesystem::path& file) const;
+    // The index of the pair, or counts_.pairs when the file lacks it.
+    std::uint32_t pairIndex(std::uint32_t first, std::uint32_t next) const;
+    double pairProbability(std::uint32_t previous, std::uint32_t word) const;
     std::string_view word(std::uint32_t number) const;
     // The number at the word's slot, or kEmptySlot.
     std::uint32_t lookUp(std::string_view text) const;
@@ -52,7 +58,7 @@ private:
     langmodel::WordPairCounts counts_{};
     // Where each array of the content starts in storage_, in numbers.
     std::size_t wordEnds_ = 0, wordCounts_ = 0, firstPairs_ = 0, nextWords_ = 0, pairCounts_ = 0,
-                slots_ = 0;
+                firstTriples_ = 0, thirdWords_ = 0, tripleCounts_ = 0, slots_ = 0;
     const char* letters() const;
 
     std::vector<double> shares_;          // per word: its share of all words

@@ -9,15 +9,16 @@
 namespace breaker {
 namespace {
 
-// A split of the letters up to some place: the word it ends in and its cost.
+// A split of the letters up to some place: the two words it ends in and its cost.
 struct Split {
+    std::uint32_t before = WordPairModel::kNoWord;
     std::uint32_t word = WordPairModel::kNoWord;
     double bits = 0;
 };
 
 void keep(std::vector<Split>& splits, const Split& split) {
     for (Split& kept : splits) {
-        if (kept.word == split.word) {
+        if (kept.word == split.word && kept.before == split.before) {
             kept.bits = std::min(kept.bits, split.bits);
             return;
         }
@@ -40,8 +41,9 @@ double WordPairSplit::bits(const WordPairModel& model, const std::vector<std::ui
                            Start start) {
     const std::size_t n = letters.size();
     std::vector<std::vector<Split>> at(n + 1);
-    at[0].push_back(
-        {start == Start::Sentence ? WordPairModel::kStart : WordPairModel::kNoWord, 0.0});
+    at[0].push_back({WordPairModel::kNoWord,
+                     start == Start::Sentence ? WordPairModel::kStart : WordPairModel::kNoWord,
+                     0.0});
     std::string word;
     for (std::size_t i = 0; i < n; ++i) {
         prune(at[i]);
@@ -49,7 +51,8 @@ double WordPairSplit::bits(const WordPairModel& model, const std::vector<std::ui
         for (const Split& split : at[i]) {
             cheapest = std::min(cheapest, split.bits);
         }
-        keep(at[i + 1], {WordPairModel::kNoWord, cheapest + kUnknownLetterBits});
+        keep(at[i + 1],
+             {WordPairModel::kNoWord, WordPairModel::kNoWord, cheapest + kUnknownLetterBits});
         word.clear();
         for (std::size_t end = i + 1; end <= std::min(n, i + langmodel::kLongestWord); ++end) {
             word.push_back(static_cast<char>('A' + letters[end - 1]));
@@ -58,7 +61,8 @@ double WordPairSplit::bits(const WordPairModel& model, const std::vector<std::ui
                 continue;
             }
             for (const Split& split : at[i]) {
-                keep(at[end], {found, split.bits + model.bits(split.word, found)});
+                keep(at[end],
+                     {split.word, found, split.bits + model.bits(split.before, split.word, found)});
             }
         }
     }

@@ -44,7 +44,9 @@ void WordPairCounter::add(std::string_view utf8) {
 void WordPairCounter::addSentence(std::string_view utf8) {
     const auto symbols = TextNormaliser::withSpaces(utf8, TextNormaliser::Umlauts::Spelled);
     std::uint32_t previous = 0;
-    bool linked = true; // not after a run of letters too long
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    std::uint32_t before = kNone; // the word before previous, in a chain of pairs
+    bool linked = true;           // not after a run of letters too long
     bool started = false;
     std::string word;
     auto endWord = [&] {
@@ -59,7 +61,11 @@ void WordPairCounter::addSentence(std::string_view utf8) {
             ++counts_[next];
             if (linked) {
                 ++pairs_[{previous, next}];
+                if (before != kNone) {
+                    ++triples_[{before, previous, next}];
+                }
             }
+            before = linked ? previous : kNone;
             previous = next;
             linked = true;
         }
@@ -81,8 +87,16 @@ WordPairTables WordPairCounter::tables() const {
     for (const std::uint64_t count : counts_) {
         tables.counts.push_back(clamped(count));
     }
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> pairIndex;
     for (const auto& [pair, count] : pairs_) {
+        pairIndex.emplace(pair, static_cast<std::uint32_t>(tables.pairs.size()));
         tables.pairs.push_back({pair.first, pair.second, clamped(count)});
+    }
+    for (const auto& [triple, count] : triples_) {
+        if (count >= kLeastTripleCount) {
+            tables.triples.push_back(
+                {pairIndex.at({triple[0], triple[1]}), triple[2], clamped(count)});
+        }
     }
     return tables;
 }

@@ -1,5 +1,6 @@
 // The word-pair file shared by the builder and the breaker: how often each word of a language's
-// texts follows each other word or starts a sentence, laid out as the breaker uses it. A
+// texts follows each other word or starts a sentence, and each frequent pair a third word, laid
+// out as the breaker uses it. A
 // WordPairHeader, then one zstd frame that unpacks to `size` bytes whose CRC-32 is `checksum`:
 //   WordPairCounts, then arrays of 32-bit numbers as they lie in memory:
 //   wordEnds[words]        where each word's letters end in the letter block; word 0 is "."
@@ -9,6 +10,9 @@
 //   firstPairs[words + 1]  the pairs starting with word w are [firstPairs[w], firstPairs[w + 1]);
 //   nextWords[pairs]       each pair's next word (never 0), increasing within its first word;
 //   pairCounts[pairs]      how often each pair was seen;
+//   firstTriples[pairs + 1] the third words after pair p are [firstTriples[p], firstTriples[p +
+//   1]); thirdWords[triples]    each triple's third word (never 0), increasing within its pair;
+//   tripleCounts[triples]  how often each triple was seen (triples seen less often are left out);
 //   slots[hashSlots]       each word's number at the slot of its wordHash (WordTableFormat.h)
 //                          modulo hashSlots, or the first empty one after it (kEmptySlot);
 //                          hashSlots is a power of two above words;
@@ -20,7 +24,7 @@
 
 namespace langmodel {
 
-inline constexpr char kWordPairMagic[8] = {'M', 'V', 'W', 'P', '0', '0', '0', '3'};
+inline constexpr char kWordPairMagic[8] = {'M', 'V', 'W', 'P', '0', '0', '0', '4'};
 inline constexpr const char* kWordPairsSuffix = "-pairs.wp";
 inline constexpr const char* kSentenceStart = ".";
 // Words are cut from text, so longer runs of letters are no words.
@@ -39,16 +43,17 @@ static_assert(sizeof(WordPairHeader) == 16, "the header is written as it lies in
 struct WordPairCounts {
     std::uint32_t words;
     std::uint32_t pairs;
+    std::uint32_t triples;
     std::uint32_t hashSlots;
     std::uint32_t letters;
 };
-static_assert(sizeof(WordPairCounts) == 16, "the counts are written as they lie in memory");
+static_assert(sizeof(WordPairCounts) == 20, "the counts are written as they lie in memory");
 
 // The size of the unpacked content of those counts.
 inline constexpr std::uint64_t wordPairBytes(const WordPairCounts& counts) {
     return sizeof(WordPairCounts) +
-           4 * (3 * std::uint64_t{counts.words} + 1 + 2 * std::uint64_t{counts.pairs} +
-                counts.hashSlots) +
+           4 * (3 * std::uint64_t{counts.words} + 1 + 3 * std::uint64_t{counts.pairs} + 1 +
+                2 * std::uint64_t{counts.triples} + counts.hashSlots) +
            counts.letters;
 }
 

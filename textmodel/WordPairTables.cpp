@@ -42,12 +42,14 @@ std::vector<std::uint8_t> WordPairTables::content() const {
         letters += word.size();
     }
     const std::vector<std::uint32_t> slots = slotsOf(words);
-    if (words.size() > UINT32_MAX / 4 || pairs.size() > UINT32_MAX || letters > UINT32_MAX) {
+    if (words.size() > UINT32_MAX / 4 || pairs.size() > UINT32_MAX / 4 ||
+        triples.size() > UINT32_MAX || letters > UINT32_MAX) {
         throw std::length_error("too many words or word pairs");
     }
     const WordPairCounts sizes{
         static_cast<std::uint32_t>(words.size()), static_cast<std::uint32_t>(pairs.size()),
-        static_cast<std::uint32_t>(slots.size()), static_cast<std::uint32_t>(letters)};
+        static_cast<std::uint32_t>(triples.size()), static_cast<std::uint32_t>(slots.size()),
+        static_cast<std::uint32_t>(letters)};
     if (wordPairBytes(sizes) > kMaxWordPairBytes) {
         throw std::length_error("too many words or word pairs");
     }
@@ -67,6 +69,17 @@ std::vector<std::uint8_t> WordPairTables::content() const {
         pairCounts.push_back(pair.count);
     }
     std::partial_sum(firstPairs.begin(), firstPairs.end(), firstPairs.begin());
+    std::vector<std::uint32_t> firstTriples(pairs.size() + 1, 0);
+    std::vector<std::uint32_t> thirdWords;
+    std::vector<std::uint32_t> tripleCounts;
+    for (const Triple& triple : triples) {
+        if (!pairs.empty()) {
+            ++firstTriples[std::min<std::size_t>(triple.pair, pairs.size() - 1) + 1];
+        }
+        thirdWords.push_back(triple.third);
+        tripleCounts.push_back(triple.count);
+    }
+    std::partial_sum(firstTriples.begin(), firstTriples.end(), firstTriples.begin());
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(wordPairBytes(sizes)));
@@ -78,6 +91,9 @@ std::vector<std::uint8_t> WordPairTables::content() const {
     append(bytes, firstPairs);
     append(bytes, nextWords);
     append(bytes, pairCounts);
+    append(bytes, firstTriples);
+    append(bytes, thirdWords);
+    append(bytes, tripleCounts);
     append(bytes, slots);
     for (const std::string& word : words) {
         append(bytes, word.data(), word.size());

@@ -25,7 +25,7 @@ const std::filesystem::path kTestModels = MORVALIT_TEST_MODEL_DIR;
 
 // "THE CAT. THE CAT. THE DOG." counted as the builder counts it.
 const langmodel::WordPairTables kPairs{
-    {".", "THE", "CAT", "DOG"}, {3, 3, 2, 1}, {{0, 1, 3}, {1, 2, 2}, {1, 3, 1}}};
+    {".", "THE", "CAT", "DOG"}, {3, 3, 2, 1}, {{0, 1, 3}, {1, 2, 2}, {1, 3, 1}}, {{0, 2, 2}}};
 
 std::vector<std::uint8_t> fileOf(const std::vector<std::uint8_t>& content) {
     const langmodel::WordPairHeader header = langmodel::WordPairTables::headerOf(content);
@@ -104,15 +104,17 @@ std::vector<std::uint8_t> trailingByte() {
     return fileOf(content);
 }
 
-// The content's numbers: 4 counts, then 3 words + 1 numbers of words, 2 of pairs, the slots.
+// The content's numbers: 5 counts, 3 words + 1 numbers of words, 3 pairs + 1 of pairs, 2 of
+// the triple, then the slots.
 constexpr std::size_t kWordCountAt = 0;
-constexpr std::size_t kLastFirstPairAt = 4 + 3 * 4;
-constexpr std::size_t kSlotsAt = 4 + 3 * 4 + 1 + 2 * 3;
+constexpr std::size_t kSlotCountAt = 3;
+constexpr std::size_t kLastFirstPairAt = 5 + 3 * 4;
+constexpr std::size_t kSlotsAt = 5 + 3 * 4 + 1 + 3 * 3 + 1 + 2;
 
 std::vector<std::uint8_t> slotsNamingNoWord() {
     auto content = kPairs.content();
     std::uint32_t slots = 0;
-    std::memcpy(&slots, content.data() + 8, sizeof slots);
+    std::memcpy(&slots, content.data() + 4 * kSlotCountAt, sizeof slots);
     for (std::uint32_t i = 0; i < slots; ++i) {
         const std::uint32_t four = 4;
         std::memcpy(content.data() + 4 * (kSlotsAt + i), &four, sizeof four);
@@ -121,8 +123,9 @@ std::vector<std::uint8_t> slotsNamingNoWord() {
 }
 
 langmodel::WordPairTables tables(std::vector<std::string> words, std::vector<std::uint32_t> counts,
-                                 std::vector<langmodel::WordPairTables::Pair> pairs = {}) {
-    return {std::move(words), std::move(counts), std::move(pairs)};
+                                 std::vector<langmodel::WordPairTables::Pair> pairs = {},
+                                 std::vector<langmodel::WordPairTables::Triple> triples = {}) {
+    return {std::move(words), std::move(counts), std::move(pairs), std::move(triples)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
                     return tables({".", "THE"}, {1, 1}, {{0, 1, 0}}).file();
                 },
                 " is damaged: pair 0"},
+        Refusal{"TripleOfNoWord",
+                [] {
+                    return tables({".", "A", "B"}, {1, 1, 1}, {{0, 1, 1}, {1, 2, 1}}, {{0, 3, 1}})
+                        .file();
+                },
+                " is damaged: triple 0"},
+        Refusal{"TriplesSeenMoreOftenThanTheirPair",
+                [] {
+                    return tables({".", "A", "B"}, {1, 1, 1}, {{0, 1, 1}, {1, 2, 1}}, {{0, 2, 2}})
+                        .file();
+                },
+                " is damaged: triple 0"},
         Refusal{"TrailingByte", trailingByte, " is damaged: its sizes do not match"},
         Refusal{"MoreWordsThanTheContentHolds", [] { return withNumber(kPairs, kWordCountAt, 9); },
                 " is damaged: its sizes do not match"},
@@ -211,6 +226,28 @@ TEST_F(PairFile, PairsSeenCostLessThanWordsApart) {
     EXPECT_LT(model.bits(breaker::WordPairModel::kStart, the),
               model.bits(breaker::WordPairModel::kStart, cat));
     EXPECT_GT(model.bits(the, the), model.bits(the, cat));
+}
+
+// "X B C. Y B D. X B C." counted as the builder counts it, every triple kept.
+const langmodel::WordPairTables kTriples{
+    {".", "X", "Y", "B", "C", "D"},
+    {3, 2, 1, 3, 2, 1},
+    {{0, 1, 2}, {0, 2, 1}, {1, 3, 2}, {2, 3, 1}, {3, 4, 2}, {3, 5, 1}},
+    {{0, 3, 2}, {1, 3, 1}, {2, 4, 2}, {3, 5, 1}}};
+
+TEST_F(PairFile, TriplesSeenCostLessThanTheirPairsAfterAnotherWord) {
+    const breaker::WordPairModel model(write(kTriples.file()));
+    const auto x = model.find("X");
+    const auto y = model.find("Y");
+    const auto b = model.find("B");
+    const auto c = model.find("C");
+    const auto d = model.find("D");
+    EXPECT_LT(model.bits(x, b, c), model.bits(y, b, c));
+    EXPECT_LT(model.bits(y, b, d), model.bits(x, b, d));
+    EXPECT_LT(model.bits(x, b, c), model.bits(b, c));
+    EXPECT_DOUBLE_EQ(model.bits(breaker::WordPairModel::kNoWord, b, c), model.bits(b, c));
+    // a pair the file lacks backs off to the word alone
+    EXPECT_DOUBLE_EQ(model.bits(c, x, b), model.bits(x, b));
 }
 
 TEST(WordPairModelBuilt, ModelsComeWithTheirWordPairs) {

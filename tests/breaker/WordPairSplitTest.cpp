@@ -29,7 +29,8 @@ const langmodel::WordPairTables kPairs{{".", "THE", "CAT", "SAT", "ON", "MAT", "
                                         {3, 4, 1},
                                         {4, 1, 2},
                                         {5, 1, 1},
-                                        {6, 3, 1}}};
+                                        {6, 3, 1}},
+                                       {{7, 5, 2}}};
 
 const breaker::WordPairModel& model() {
     static const breaker::WordPairModel pairs = [] {

@@ -22,7 +22,8 @@ void PrintTo(const CountCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-// The counts as lines: "WORDS PAIRS", then "WORD COUNT" per word, "FIRST NEXT COUNT" per pair.
+// The counts as lines: "WORDS PAIRS", then "WORD COUNT" per word, "FIRST NEXT COUNT" per pair,
+// "+PAIR THIRD COUNT" per triple kept.
 std::string listed(const langmodel::WordPairTables& tables) {
     std::string text =
         std::to_string(tables.words.size()) + ' ' + std::to_string(tables.pairs.size()) + '\n';
@@ -32,6 +33,10 @@ std::string listed(const langmodel::WordPairTables& tables) {
     for (const auto& pair : tables.pairs) {
         text += std::to_string(pair.first) + ' ' + std::to_string(pair.next) + ' ' +
                 std::to_string(pair.count) + '\n';
+    }
+    for (const auto& triple : tables.triples) {
+        text += '+' + std::to_string(triple.pair) + ' ' + std::to_string(triple.third) + ' ' +
+                std::to_string(triple.count) + '\n';
     }
     return text;
 }
@@ -52,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{
                         "SentencesEndAtMarks",
                         {"Der Bär schläft. Wer? Der Bär!"},
-                        "5 4\n. 3\nDER 2\nBAER 2\nSCHLAEFT 1\nWER 1\n0 1 2\n0 4 1\n1 2 2\n2 3 1\n"},
+                        "5 4\n. 3\nDER 2\nBAER 2\nSCHLAEFT 1\nWER 1\n0 1 2\n0 4 1\n1 2 2\n2 3 1\n"
+                        "+0 2 2\n"},
+                    CountCase{"TriplesSeenTwiceAreKept",
+                              {"Der Hund bellt. Der Hund schläft. Der Hund bellt."},
+                              "5 4\n. 3\nDER 3\nHUND 3\nBELLT 2\nSCHLAEFT 1\n0 1 3\n1 2 3\n2 3 "
+                              "2\n2 4 1\n+0 2 3\n+1 3 2\n"},
                     CountCase{"TextsDoNotRunTogether",
                               {"ein Hund", "Hund ein"},
                               "3 4\n. 2\nEIN 2\nHUND 2\n0 1 1\n0 2 1\n1 2 1\n2 1 1\n"},
