@@ -15,10 +15,12 @@ namespace {
 constexpr std::uint64_t kRoundSeedStep = 0x9E3779B97F4A7C15ULL;
 
 KeySearchSettings searchSettings(const BreakRequest& request) {
-    return {request.seed,
-            request.threads != 0 ? request.threads
-                                 : std::max(1U, std::thread::hardware_concurrency()),
-            request.timeLimitSeconds > 0};
+    KeySearchSettings settings;
+    settings.seed = request.seed;
+    settings.threads =
+        request.threads != 0 ? request.threads : std::max(1U, std::thread::hardware_concurrency());
+    settings.givenTime = request.timeLimitSeconds > 0;
+    return settings;
 }
 
 } // namespace
@@ -27,11 +29,12 @@ BreakResult Breaker::run(const BreakPlan& plan, const BreakRequest& request) {
     if (request.model == nullptr || request.model->withSpaces() != plan.withWordSpaces()) {
         throw std::logic_error("a break needs a language model of its texts' kind");
     }
-    const KeySearchSettings settings = searchSettings(request);
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const LayoutScorers scorers(plan, *request.model);
     const Judging judging(plan, scorers, *request.model, request.spacedModel, request.judge,
                           request.wordPairs);
+    KeySearchSettings settings = searchSettings(request);
+    settings.judge = [&judging](const FoundKey& key) { return judging.bitsPerCharacter(key); };
     // given a crib and time, the search starts again, with other seeds, while no key holds it
     const bool untilCribHolds = !plan.crib().empty() && request.timeLimitSeconds > 0;
     std::vector<JudgedKey> judged;

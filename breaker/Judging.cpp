@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace breaker {
 namespace {
@@ -42,6 +43,14 @@ JudgedKey Judging::judge(const FoundKey& key) const {
         judged.length += text.plainLength();
     }
     return judged;
+}
+
+double Judging::bitsPerCharacter(const FoundKey& key) const {
+    if (!holdsCrib(key)) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const JudgedKey judged = judge(key);
+    return judged.bits / static_cast<double>(judged.length);
 }
 
 bool Judging::holdsCrib(const FoundKey& key) const {

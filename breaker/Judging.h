@@ -38,6 +38,8 @@ public:
     // The keys holding the crib, judged in their order; after a stop only the first.
     std::vector<JudgedKey> judge(const std::vector<FoundKey>& keys, SearchControl& control) const;
     JudgedKey judge(const FoundKey& key) const;
+    // The judged bits per character of a key, infinite where no text holds the crib.
+    double bitsPerCharacter(const FoundKey& key) const;
 
 private:
     bool holdsCrib(const FoundKey& key) const;
