@@ -5,6 +5,7 @@
 #include "LayoutScorers.h"
 #include "Shortlist.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -21,6 +22,27 @@ KeySearchSettings searchSettings(const BreakRequest& request) {
         request.threads != 0 ? request.threads : std::max(1U, std::thread::hardware_concurrency());
     settings.givenTime = request.timeLimitSeconds > 0;
     return settings;
+}
+
+// The judge's best key polished by the judge, in its quarter turns and directions (as the
+// shortlist gives them), added to the judged keys where they are new.
+void addPolished(const LayoutScorers& scorers, const Judging& judging, SearchControl& control,
+                 std::vector<JudgedKey>& judged) {
+    const std::optional<FoundKey> polished = judging.polishBest(judged, control);
+    if (!polished) {
+        return;
+    }
+    std::vector<FoundKey> readings;
+    for (const FoundKey& reading : Shortlist::of(scorers, {*polished}, 0)) {
+        if (std::none_of(judged.begin(), judged.end(), [&](const JudgedKey& known) {
+                return known.found.layout == reading.layout && known.found.key == reading.key;
+            })) {
+            readings.push_back(reading);
+        }
+    }
+    for (JudgedKey& reading : judging.judge(readings, control)) {
+        judged.push_back(std::move(reading));
+    }
 }
 
 } // namespace
@@ -48,6 +70,7 @@ BreakResult Breaker::run(const BreakPlan& plan, const BreakRequest& request) {
         control.reserve(0);
         if (!found.empty()) {
             judged = judging.judge(Shortlist::of(scorers, found, request.top), control);
+            addPolished(scorers, judging, control, judged);
         }
         if (!judged.empty() || !untilCribHolds || control.shouldStop()) {
             break;
