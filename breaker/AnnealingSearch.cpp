@@ -155,10 +155,10 @@ ScoredKey AnnealingSearch::polish(const KeyScorer& scorer, SearchControl& contro
     return {moves.cost(), moves.key()};
 }
 
-std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>& scorers,
-                                             const std::vector<std::size_t>& shapes,
-                                             SearchControl& control, unsigned threads,
-                                             std::size_t keep, const AnnealingSettings& settings) {
+AnnealedKeys AnnealingSearch::run(const std::vector<const KeyScorer*>& scorers,
+                                  const std::vector<std::size_t>& shapes, SearchControl& control,
+                                  unsigned threads, std::size_t keep,
+                                  const AnnealingSettings& settings, const RestartJudge& judge) {
     const std::size_t maxRestarts = settings.maxRestarts * scorers.size();
     std::size_t orbits = 0;
     for (const auto* scorer : scorers) {
@@ -181,11 +181,19 @@ std::vector<RankedKeys> AnnealingSearch::run(const std::vector<const KeyScorer*>
             if (!ledger.decided()) {
                 control.offer(bits, [&] { return scorer.plaintext(scored.key); });
             }
-            ledger.record(number, {which, std::move(scored), bits});
+            std::optional<double> judged;
+            if (judge && !ledger.decided()) {
+                judged = judge(which, scored);
+            }
+            ledger.record(number, {which, std::move(scored), bits, judged});
             control.addDone(1);
         }
     });
-    return ledger.ranked(scorers.size(), keep);
+    AnnealedKeys keys{ledger.ranked(scorers.size(), keep), std::nullopt};
+    if (judge) {
+        keys.judgedBest = ledger.best();
+    }
+    return keys;
 }
 
 } // namespace breaker

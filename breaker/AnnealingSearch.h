@@ -9,7 +9,8 @@
 //
 // Restart r draws from SplitMix64(seed + r * golden ratio), whichever thread runs it, and the
 // stop rule looks only at restarts 0..R in order: the search ends after the first R at which
-// the grille of the cheapest key among them was returned by `agreeing` restarts, in any
+// the grille of the best key among them (the cheapest, or given a judge the one it judges best)
+// was returned by `agreeing` restarts, in any
 // quarter turn and either direction (a grille's eight readings are found about as often, and
 // the judge weighs them all), or at which the restarts since the cheapest came outnumber those
 // before it by `patience` per layout, for every kOrbitsPerPatience orbits of the largest
@@ -22,10 +23,13 @@
 
 #include "KeyScorer.h"
 #include "RankedKeys.h"
+#include "RestartLedger.h"
 #include "SearchControl.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace breaker {
 
@@ -42,16 +46,26 @@ struct AnnealingSettings {
     bool untilSeenTwice = false;
 };
 
+// The judge's bits per character of a restart's key in scorer s's layout (see
+// RestartResult::judgedBits); called from the search threads.
+using RestartJudge = std::function<double(std::size_t scorer, const ScoredKey& scored)>;
+
+// Each layout's keys, and given a judge the restart it judged best.
+struct AnnealedKeys {
+    std::vector<RankedKeys> ranked;
+    std::optional<RestartResult> judgedBest;
+};
+
 class AnnealingSearch {
 public:
     static constexpr std::size_t kOrbitsPerPatience = 16;
 
-    // Searches several layouts at once, restart r on layout r mod count, and returns each
-    // layout's keys. shapes[s] numbers scorer s's shape (see SearchLayout::shape).
-    static std::vector<RankedKeys> run(const std::vector<const KeyScorer*>& scorers,
-                                       const std::vector<std::size_t>& shapes,
-                                       SearchControl& control, unsigned threads, std::size_t keep,
-                                       const AnnealingSettings& settings);
+    // Searches several layouts at once, restart r on layout r mod count. shapes[s] numbers
+    // scorer s's shape (see SearchLayout::shape); judge may be empty.
+    static AnnealedKeys run(const std::vector<const KeyScorer*>& scorers,
+                            const std::vector<std::size_t>& shapes, SearchControl& control,
+                            unsigned threads, std::size_t keep, const AnnealingSettings& settings,
+                            const RestartJudge& judge = {});
 
     // One restart, returning its final key and cost. It ends early, with the best key so far,
     // when the search stops or decided (if given) is set.

@@ -4,7 +4,8 @@
 // fits each text and every direction, exhaustively up to 4^10 keys, by simulated annealing
 // beyond, the keys ranked by the language model's bits per character), the shortlist
 // (Shortlist: the best three keys in their four quarter turns and both directions, and the
-// next best), the judging (Judging: each decryption again as a message, the crib required) and
+// next best), the judging (Judging: each decryption again as a message, the crib required, the
+// best key's digits changed one at a time while the judge reads a better message) and
 // the ranking (Ranking: the candidates by that judged figure).
 #pragma once
 

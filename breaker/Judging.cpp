@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace breaker {
 namespace {
@@ -42,6 +43,56 @@ JudgedKey Judging::judge(const FoundKey& key) const {
         judged.length += text.plainLength();
     }
     return judged;
+}
+
+double Judging::bitsPerCharacter(const FoundKey& key) const {
+    if (!holdsCrib(key)) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const JudgedKey judged = judge(key);
+    return judged.bits / static_cast<double>(judged.length);
+}
+
+std::optional<FoundKey> Judging::polishBest(const std::vector<JudgedKey>& judged,
+                                            SearchControl& control) const {
+    const auto perCharacter = [](const JudgedKey& key) {
+        return key.bits / static_cast<double>(key.length);
+    };
+    const auto best =
+        std::min_element(judged.begin(), judged.end(), [&](const JudgedKey& a, const JudgedKey& b) {
+            return perCharacter(a) < perCharacter(b);
+        });
+    if (best == judged.end()) {
+        return std::nullopt;
+    }
+    FoundKey key = best->found;
+    double bits = perCharacter(*best);
+    bool improved = true;
+    bool changed = false;
+    while (improved && !control.shouldStop()) {
+        improved = false;
+        for (std::size_t orbit = 0; orbit < key.key.size() && !control.shouldStop(); ++orbit) {
+            const std::uint8_t original = key.key[orbit];
+            for (std::uint8_t digit = 0; digit < 4; ++digit) {
+                if (digit == original) {
+                    continue;
+                }
+                FoundKey tried = key;
+                tried.key[orbit] = digit;
+                const double triedBits = bitsPerCharacter(tried);
+                if (triedBits < bits) {
+                    key = std::move(tried);
+                    bits = triedBits;
+                    improved = changed = true;
+                }
+            }
+        }
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    std::vector<std::uint16_t> order;
+    return scorers_.found(key.layout, {scorers_.joined(key.layout).cost(key.key, order), key.key});
 }
 
 bool Judging::holdsCrib(const FoundKey& key) const {

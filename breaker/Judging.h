@@ -8,6 +8,7 @@
 #include "MessageJudge.h"
 #include "SearchControl.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     // The keys holding the crib, judged in their order; after a stop only the first.
     std::vector<JudgedKey> judge(const std::vector<FoundKey>& keys, SearchControl& control) const;
     JudgedKey judge(const FoundKey& key) const;
+    // The judged bits per character of a key, infinite where no text holds the crib.
+    double bitsPerCharacter(const FoundKey& key) const;
+    // The key the judge reads best of the judged ones, its orbits' digits changed one at a time
+    // while the judge reads the decryption as a better message (one that holds the crib), until
+    // no change does or the search stops; empty when none of them is better than it.
+    std::optional<FoundKey> polishBest(const std::vector<JudgedKey>& judged,
+                                       SearchControl& control) const;
 
 private:
     bool holdsCrib(const FoundKey& key) const;

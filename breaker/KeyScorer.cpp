@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace breaker {
 namespace {
@@ -119,6 +120,14 @@ std::uint32_t randomLetterCost(const LanguageModel& model, int order) {
     return static_cast<std::uint32_t>((total + kSamples / 2) / kSamples);
 }
 
+// What one character of padding costs in the model's table of the order (see KeyScorer).
+std::uint32_t paddingPrice(const LanguageModel& model, int order) {
+    const double capital =
+        std::log2(static_cast<double>(langmodel::kLetters)) * langmodel::kCostScale;
+    return static_cast<std::uint32_t>(
+        std::lround((capital + static_cast<double>(randomLetterCost(model, order))) / 2.0));
+}
+
 } // namespace
 
 KeyScorer::KeyScorer(const GrilleLayout& layout, bool centreOpen, const LanguageModel& model,
@@ -126,8 +135,8 @@ KeyScorer::KeyScorer(const GrilleLayout& layout, bool centreOpen, const Language
     : layout_(layout), centreOpen_(centreOpen), backwards_(backwards), model_(model), cells_(cells),
       blocks_(cells.size() / layout.blockSize()),
       symbols_(CellSymbols::symbols(cells, model.withSpaces())),
-      paddingCost_(randomLetterCost(model, langmodel::kMaxOrder)),
-      quickPaddingCost_(randomLetterCost(model, kQuickOrder)) {
+      paddingCost_(paddingPrice(model, langmodel::kMaxOrder)),
+      quickPaddingCost_(paddingPrice(model, kQuickOrder)) {
     for (const auto symbol : CellSymbols::symbols(crib, model.withSpaces())) {
         // spaces around a crib word say nothing about where it stands
         if (!model.withSpaces() || symbol != langmodel::kSpace) {

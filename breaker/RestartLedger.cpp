@@ -4,6 +4,13 @@
 
 namespace breaker {
 
+bool RestartResult::betterThan(const RestartResult& other) const {
+    if (judgedBits && other.judgedBits && *judgedBits != *other.judgedBits) {
+        return *judgedBits < *other.judgedBits;
+    }
+    return bits < other.bits;
+}
+
 RestartLedger::RestartLedger(std::vector<std::size_t> shapes, unsigned agreeing,
                              std::size_t patience, bool untilSeenTwice, std::size_t maxRestarts)
     : shapes_(std::move(shapes)), agreeing_(agreeing), patience_(patience),
@@ -22,15 +29,15 @@ void RestartLedger::record(std::uint64_t number, RestartResult result) {
 }
 
 // A restart agrees with the best when it found the same grille in any quarter turn or
-// direction; the cheapest of those readings stays the best.
+// direction; the better of those readings stays the best.
 void RestartLedger::take(const RestartResult& next) {
     if (agreement_ > 0 && sameGrille(shapes_[next.scorer], next.scored.key, shapes_[best_.scorer],
                                      best_.scored.key)) {
         ++agreement_;
-        if (next.bits < best_.bits) {
+        if (next.betterThan(best_)) {
             best_ = next;
         }
-    } else if (agreement_ == 0 || next.bits < best_.bits) {
+    } else if (agreement_ == 0 || next.betterThan(best_)) {
         best_ = next;
         bestAt_ = prefix_;
         agreement_ = 1;
@@ -47,6 +54,14 @@ std::vector<RankedKeys> RestartLedger::ranked(std::size_t scorers, std::size_t k
         }
     }
     return ranked;
+}
+
+std::optional<RestartResult> RestartLedger::best() const {
+    const std::lock_guard lock(mutex_);
+    if (agreement_ == 0) {
+        return std::nullopt;
+    }
+    return best_;
 }
 
 } // namespace breaker

@@ -1,5 +1,7 @@
 // The annealing's restart results in restart order, and its stop rule over their completed
-// prefix (see AnnealingSearch). Thread-safe.
+// prefix (see AnnealingSearch): restarts are ranked by the judge's figure where there is one,
+// so that a grille found twice does not end the search while another reads as a better message.
+// Thread-safe.
 #pragma once
 
 #include "RankedKeys.h"
@@ -16,6 +18,11 @@ struct RestartResult {
     std::size_t scorer = 0;
     ScoredKey scored;
     double bits = 0; // per character, comparable across layouts
+    // Where the search has a judge: its bits per character for the decryption as a message
+    // (infinite for one without the crib). The judged figure ranks restarts, bits break ties.
+    std::optional<double> judgedBits;
+
+    bool betterThan(const RestartResult& other) const;
 };
 
 class RestartLedger {
@@ -31,6 +38,8 @@ public:
     // Every result of the prefix that decided the search, or of all runs when it never did,
     // ranked per scorer.
     std::vector<RankedKeys> ranked(std::size_t scorers, std::size_t keep) const;
+    // The best restart of that prefix (see RestartResult::betterThan); empty before any.
+    std::optional<RestartResult> best() const;
 
 private:
     void take(const RestartResult& next);

@@ -61,6 +61,8 @@ Settings parseArguments(int argc, char** argv) {
                          [&name](const auto& entry) { return name == entry.first; });
         if (switchOf != std::end(kSwitches)) {
             settings.*(switchOf->second) = value != "0";
+        } else if (name == "--crib-words") {
+            settings.cribWords = std::stoi(value);
         } else if (name == "--cases") {
             settings.cases = std::stoi(value);
         } else if (name == "--big-cases") {

@@ -22,6 +22,7 @@ struct Settings {
     bool whole = false;
     bool messages = false;
     bool shortMessages = false; // messages filling part of the square
+    int cribWords = 0;          // with --short: the message's first words given as a crib
     bool autoLanguage = false;
     bool guess = false; // only guess the language of letters-only messages
     int turns = 0;      // cases per language, side and kind judged without a search

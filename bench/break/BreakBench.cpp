@@ -20,7 +20,8 @@
 // typed", capitals, a comma list) keeps only those forms.
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--time S] [--sides 6,8,...]
-//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--short 1]
+//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1]
+//              [--short 1 [--crib-words N]]
 //              [--explain 1] [--auto 1]
 //              [--candidates 1] [--guess 1]
 //              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
@@ -47,7 +48,7 @@
 // others. This is how the judge's weights are fitted.
 // With --short 1 each case is a message that fills 40-55 % or 55-70 % of its square, the rest
 // random capitals, capitals with word spaces or letters only (--forms narrows them); a row per
-// side, form and band.
+// side, form and band. --crib-words N gives each break the message's first N words as a crib.
 // With --guess 1 nothing is broken: for each side and language, --cases letters-only messages
 // are encrypted and their language guessed as --lang auto guesses it; the table tells how often
 // it was right and what was chosen instead.

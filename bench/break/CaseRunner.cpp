@@ -100,7 +100,7 @@ double cpuSeconds(clockid_t clock) {
 
 void runCase(const Settings& settings, const Models& models,
              const std::vector<std::u32string>& texts, int side, std::uint64_t seed,
-             cipher::SplitMix64& random, Row& row) {
+             cipher::SplitMix64& random, Row& row, const std::u32string& crib) {
     const auto direction =
         random.below(2) == 0 ? cipher::Direction::Clockwise : cipher::Direction::Counterclockwise;
     const cipher::Grille grille = cipher::randomGrille(side, random.next());
@@ -112,7 +112,9 @@ void runCase(const Settings& settings, const Models& models,
             cipher::encrypt(permutation, texts[i], cipher::Padding::random(seed + i)));
         plaintexts.push_back(cipher::decrypt(permutation, ciphertexts.back()));
     }
-    const breaker::BreakPlan plan = breaker::BreakPlan::inspect(std::move(ciphertexts), {});
+    breaker::BreakOptions options;
+    options.crib = crib;
+    const breaker::BreakPlan plan = breaker::BreakPlan::inspect(std::move(ciphertexts), options);
     const bool spaced = plan.withWordSpaces();
     breaker::BreakRequest request;
     models.shelf.models(models.language, spaced); // a model is read before the clock starts

@@ -52,10 +52,11 @@ struct Row {
 // CPU seconds of the process (all threads) or of the calling thread.
 double cpuSeconds(clockid_t clock);
 
-// The texts through one random grille, each padded on its own, broken together.
+// The texts through one random grille, each padded on its own, broken together, with the crib
+// if one is given.
 void runCase(const Settings& settings, const Models& models,
              const std::vector<std::u32string>& texts, int side, std::uint64_t seed,
-             cipher::SplitMix64& random, Row& row);
+             cipher::SplitMix64& random, Row& row, const std::u32string& crib = U"");
 
 void printRow(const std::string& language, int side, const char* form, Row& row,
               const Settings& settings);

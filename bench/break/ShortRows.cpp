@@ -14,18 +14,27 @@ struct FillBand {
 
 constexpr FillBand kBands[] = {{40, 55}, {55, 70}};
 
+struct ShortMessage {
+    std::u32string text;
+    std::u32string crib; // its first cribWords words, or none
+};
+
 // Whole words from a sentence start, as many as fit in a length drawn within the band; drawn
 // again while the words fall short of the band.
-std::u32string shortMessage(const HeldOut& heldOut, int side, const FillBand& band,
-                            cipher::SplitMix64& random, Form form) {
+ShortMessage shortMessage(const HeldOut& heldOut, int side, const FillBand& band,
+                          cipher::SplitMix64& random, Form form, int cribWords) {
     const auto cells = static_cast<std::size_t>(side * side);
     const std::size_t low = (cells * static_cast<std::size_t>(band.low) + 99) / 100;
     const std::size_t high = (cells * static_cast<std::size_t>(band.high) + 99) / 100; // excluded
     for (;;) {
         const std::size_t length = low + random.below(high - low);
-        std::u32string text = messageOfLength(heldOut, length, random, form);
+        std::vector<std::size_t> wordEnds;
+        std::u32string text = messageOfLength(heldOut, length, random, form, &wordEnds);
         if (text.size() >= low) {
-            return text;
+            const auto words = static_cast<std::size_t>(cribWords);
+            const std::size_t cribEnd =
+                words == 0 ? 0 : (words <= wordEnds.size() ? wordEnds[words - 1] : text.size());
+            return {text, text.substr(0, cribEnd)};
         }
     }
 }
@@ -44,8 +53,9 @@ void runShortMessages(const Settings& settings, const Models& models, const Held
             for (int i = 0; i < cases; ++i) {
                 const auto seed = static_cast<std::uint64_t>(side * 100000 + band.low * 1000 + i);
                 cipher::SplitMix64 random(seed);
-                const std::u32string text = shortMessage(heldOut, side, band, random, form);
-                runCase(settings, models, {text}, side, seed, random, row);
+                const ShortMessage message =
+                    shortMessage(heldOut, side, band, random, form, settings.cribWords);
+                runCase(settings, models, {message.text}, side, seed, random, row, message.crib);
             }
             const std::string name = std::string(formName(form)) + " " + std::to_string(band.low) +
                                      "-" + std::to_string(band.high) + " %";

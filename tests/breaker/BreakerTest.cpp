@@ -196,7 +196,8 @@ TEST(AnnealingSearch, EndsWhenRestartsStopImprovingWithoutAgreeing) {
     settings.agreeing = 1000; // never reached
     settings.patience = 4;
     settings.maxRestarts = 400;
-    const auto ranked = breaker::AnnealingSearch::run({&scorer}, {0}, control, 2, 4, settings);
+    const auto ranked =
+        breaker::AnnealingSearch::run({&scorer}, {0}, control, 2, 4, settings).ranked;
     const std::uint64_t oneRestart = std::uint64_t{settings.stepsPerOrbit} * layout.orbitCount();
     EXPECT_LT(control.keysTried(), settings.maxRestarts * oneRestart);
     ASSERT_FALSE(ranked.front().entries().empty());
@@ -530,6 +531,26 @@ TEST(AnnealingSearch, GivenTimeDoesNotStopOnAKeyFoundOnce) {
         } else {
             EXPECT_LT(control.keysTried(), allRestarts);
         }
+    }
+}
+
+// A short message in a large grille: 65 letters of 100, the rest random capitals as encrypt
+// pads it (`encrypt --random 10 --seed 8 --letters --pad-seed 3`). Many keys read most of its
+// words in another order; the search's cost alone barely tells them from the right one, the
+// judge does.
+TEST(Breaker, ShortMessageInALargeGrilleBreaksRightFirstWithoutACrib) {
+    const std::u32string ciphertext =
+        U"KDBTEUHURKRAEBEBFEEFNETRDNINDKORDEDSBAEELINNYANBDIEHRMRAHLQEJ"
+        U"DTFZZIENNVBLFDOMRRCUUURMGQAKTUNCKAHUECT";
+    auto breakRequest = request(ciphertext, "de");
+    breakRequest.request.spacedModel = &breaker_test::model("de", true);
+    for (const double seconds : {0.0, 30.0}) {
+        breakRequest.request.timeLimitSeconds = seconds;
+        const auto result = breakRequest.run();
+        ASSERT_FALSE(result.candidates.empty());
+        EXPECT_EQ(cipher::formatKey(result.candidates.front().grille), "2110203230301220110303101")
+            << "given " << seconds
+            << " s: " << cipher::encodeUtf8(result.candidates.front().plaintext);
     }
 }
 

@@ -19,7 +19,7 @@ TEST(KeySearch, GivesTheKeysOfEveryLayoutCheapestFirst) {
         {breaker_test::encryptWithKey("132022101", false, plaintext)}, options);
     const breaker::LayoutScorers scorers(plan, breaker_test::model("de", false));
     breaker::SearchControl control(nullptr, 0, {});
-    const auto found = breaker::KeySearch::run(plan, scorers, {11, 2, false}, control);
+    const auto found = breaker::KeySearch::run(plan, scorers, {11, 2, false, {}}, control);
     ASSERT_FALSE(found.empty());
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), [](const auto& a, const auto& b) {
         return a.searchBitsPerCharacter < b.searchBitsPerCharacter;

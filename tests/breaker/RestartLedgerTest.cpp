@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 struct Restart {
+    Restart(std::size_t scorerNumber, const char* digits, double searchBits,
+            std::optional<double> judgedBits = std::nullopt)
+        : scorer(scorerNumber), key(digits), bits(searchBits), judged(judgedBits) {}
+
     std::size_t scorer;
     const char* key;
     double bits;
+    std::optional<double> judged; // the judge's figure, where the search has a judge
 };
 
 struct LedgerRow {
@@ -33,7 +39,10 @@ breaker::RestartResult result(const Restart& restart) {
     for (const char* digit = restart.key; *digit != '\0'; ++digit) {
         key.push_back(static_cast<std::uint8_t>(*digit - '0'));
     }
-    return {restart.scorer, {static_cast<std::uint32_t>(restart.bits * 1000), key}, restart.bits};
+    return {restart.scorer,
+            {static_cast<std::uint32_t>(restart.bits * 1000), key},
+            restart.bits,
+            restart.judged};
 }
 
 const std::vector<std::size_t> kOneShape{0, 0}; // scorers 0 and 1: the two directions
@@ -114,6 +123,21 @@ const LedgerRow kLedgerRows[] = {
       {0, "0010", 3.0},
       {1, "1111", 2.1}},
      6},
+    // a grille found twice that the judge reads as a poorer message than another: go on
+    {"JudgedBetterGrilleStartsAgain",
+     kOneShape,
+     2,
+     kNoPatience,
+     false,
+     {{0, "0000", 2.0, 5.0}, {0, "0123", 2.5, 4.0}, {0, "0000", 2.0, 5.0}, {1, "1230", 2.4, 4.1}},
+     4},
+    {"JudgeTiesGoToTheCheaper",
+     kOneShape,
+     2,
+     kNoPatience,
+     false,
+     {{0, "0000", 2.5, 4.0}, {0, "0123", 2.0, 4.0}, {0, "0000", 2.5, 4.0}, {0, "0123", 2.0, 4.0}},
+     4},
 };
 
 class LedgerDecision : public testing::TestWithParam<LedgerRow> {};
@@ -145,6 +169,18 @@ TEST(RestartLedger, OnlyTheCompletedPrefixCounts) {
     const auto ranked = ledger.ranked(2, 8);
     EXPECT_EQ(ranked[0].entries().size(), 3U); // "0123" once, "3333" and "2222"
     EXPECT_TRUE(ranked[1].entries().empty());
+}
+
+TEST(RestartLedger, BestIsTheJudgesChoice) {
+    breaker::RestartLedger ledger(kOneShape, 3, kNoPatience, false, 3);
+    EXPECT_FALSE(ledger.best());
+    ledger.record(0, result({0, "0000", 2.0, 5.0}));
+    ledger.record(1, result({1, "0123", 2.5, 4.0}));
+    ledger.record(2, result({0, "3333", 2.2, 4.5}));
+    const auto best = ledger.best();
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->scorer, 1U);
+    EXPECT_EQ(best->scored.key, (breaker::Key{0, 1, 2, 3}));
 }
 
 } // namespace
