@@ -1,4 +1,4 @@
-// Measures the breaker on held-out text (the tenth of the fortunes the models never saw).
+// Measures the breaker on held-out text (the tenth of the documents the models never saw).
 // For each language and side it makes cases from random places of the held-out text, half
 // with word spaces and half letters only, each encrypted with its own random complete grille
 // in a random direction, breaks them with the side and direction unknown, and prints how many
