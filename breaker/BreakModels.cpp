@@ -5,6 +5,7 @@
 #include "LanguageGuess.h"
 #include "ModelDirectory.h"
 
+#include <future>
 #include <new>
 #include <system_error>
 
@@ -43,6 +44,15 @@ BreakModels BreakModels::load(const std::filesystem::path& directory, const std:
 }
 
 BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
+                              const BreakPlan& plan, const std::atomic<bool>* stop) {
+    if (language != kAuto) {
+        return load(directory, language, plan.withWordSpaces(), stop);
+    }
+    return load(directory, LanguageGuess::choose(directory, plan, stop), plan.withWordSpaces(),
+                stop);
+}
+
+BreakModels BreakModels::load(const std::filesystem::path& directory, const std::string& language,
                               bool withSpaces, const std::atomic<bool>* stop) {
     if (!ModelDirectory::isKnown(language)) {
         throw BreakError("unknown language '" + language +
@@ -67,24 +77,52 @@ BreakModels BreakModels::read(const std::filesystem::path& directory, const std:
     if (!std::filesystem::exists(file, error) && !error) {
         throw ModelDirectory::missing(file);
     }
-    const auto stopped = [stop] { return stop != nullptr && stop->load(); };
+    // Letters only, the model with word spaces and the word pairs read the finalists when they
+    // are installed: they are read beside the rest.
+    auto spacedParts = std::async(std::launch::async, [&] {
+        if (!withSpaces) {
+            readSpacedParts(models, directory, stop);
+        }
+    });
     models.model = std::make_unique<LanguageModel>(file, withSpaces);
-    // Letters only, the model with word spaces reads the finalists when it is installed.
-    const auto spaced = ModelDirectory::model(directory, language, true);
-    if (!withSpaces && !stopped() && std::filesystem::exists(spaced, error)) {
+    models.judge = readJudge(directory, language, stop);
+    spacedParts.get();
+    return models;
+}
+
+void BreakModels::readSpacedParts(BreakModels& models, const std::filesystem::path& directory,
+                                  const std::atomic<bool>* stop) {
+    const auto stopped = [stop] { return stop != nullptr && stop->load(); };
+    std::error_code error;
+    const auto spaced = ModelDirectory::model(directory, models.language, true);
+    if (!stopped() && std::filesystem::exists(spaced, error)) {
         models.spacedModel = std::make_unique<LanguageModel>(spaced, true);
-        const auto pairs = ModelDirectory::wordPairs(directory, language);
+        const auto pairs = ModelDirectory::wordPairs(directory, models.language);
         if (!stopped() && std::filesystem::exists(pairs, error)) {
             models.wordPairs = std::make_unique<WordPairModel>(pairs);
         }
     }
-    // The word lists are recommended, not required: without one the turns are told apart by
-    // the model alone. One that is installed but cannot be read is an error.
-    const auto words = RotationJudge::wordListFor(language);
-    if (words && !stopped() && std::filesystem::exists(*words, error)) {
-        models.judge = loadJudge(*words, stop);
+}
+
+std::unique_ptr<RotationJudge> BreakModels::readJudge(const std::filesystem::path& directory,
+                                                      const std::string& language,
+                                                      const std::atomic<bool>* stop) {
+    if (stop != nullptr && stop->load()) {
+        return nullptr;
     }
-    return models;
+    // The word lists are recommended, not required: without one the turns are told apart by
+    // the model alone. One that is installed but cannot be read is an error. The table
+    // prepared at build time is mapped as it lies; else Debian's list is read.
+    std::error_code error;
+    const auto table = ModelDirectory::wordTable(directory, language);
+    if (std::filesystem::exists(table, error)) {
+        return std::make_unique<RotationJudge>(WordSet::open(table));
+    }
+    const auto words = RotationJudge::wordListFor(language);
+    if (words && std::filesystem::exists(*words, error)) {
+        return loadJudge(*words, stop);
+    }
+    return nullptr;
 }
 
 } // namespace breaker

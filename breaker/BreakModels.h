@@ -2,6 +2,7 @@
 // word judge of the language. The one way to load them, for every program that breaks.
 #pragma once
 
+#include "BreakPlan.h"
 #include "LanguageModel.h"
 #include "RotationJudge.h"
 #include "WordPairModel.h"
@@ -20,7 +21,8 @@ public:
 
     // The model of the language (a code of ModelDirectory::kLanguages) and kind from the folder
     // (letters only, also the one with word spaces when it is there), and the judge from the
-    // language's word list when one is installed. Throws BreakError, one line naming the file, when
+    // language's word table prepared beside the models, else from its word list when one is
+    // installed. Throws BreakError, one line naming the file, when
     // the language is unknown, of kind ModelMissing or ModelNotBuilt when the model is not there
     // (see ModelDirectory::missing), or ModelUnusable when a file is unreadable or damaged.
     // stop (Ctrl+C, say) ends the load early, between the files and while reading the word list
@@ -31,6 +33,9 @@ public:
     static BreakModels load(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces, const std::u32string& texts,
                             const std::atomic<bool>* stop = nullptr);
+    // The same for the plan's texts, kAuto guessed as LanguageGuess guesses a plan's.
+    static BreakModels load(const std::filesystem::path& directory, const std::string& language,
+                            const BreakPlan& plan, const std::atomic<bool>* stop = nullptr);
     // The judge of a word list; a file that is missing, not regular or unreadable is a
     // BreakError of kind ModelUnusable naming it.
     static std::unique_ptr<RotationJudge> loadJudge(const std::filesystem::path& wordList,
@@ -48,6 +53,12 @@ public:
 private:
     static BreakModels read(const std::filesystem::path& directory, const std::string& language,
                             bool withSpaces, const std::atomic<bool>* stop);
+    // Letters only: the model with word spaces and the word pairs of models.language.
+    static void readSpacedParts(BreakModels& models, const std::filesystem::path& directory,
+                                const std::atomic<bool>* stop);
+    static std::unique_ptr<RotationJudge> readJudge(const std::filesystem::path& directory,
+                                                    const std::string& language,
+                                                    const std::atomic<bool>* stop);
 };
 
 } // namespace breaker

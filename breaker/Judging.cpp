@@ -32,10 +32,12 @@ double Judging::seconds(std::size_t keys) const {
 }
 
 JudgedKey Judging::judge(const FoundKey& key) const {
-    JudgedKey judged{key, {}, 0, 0, 0};
+    JudgedKey judged{key, {}, 0, 0, 0, {}};
     for (const KeyScorer& text : scorers_.texts(key.layout)) {
         judged.plaintexts.push_back(text.plaintext(key.key));
-        judged.bits += messages_.bits(judged.plaintexts.back());
+        const MessageJudge::Reading reading = messages_.read(judged.plaintexts.back());
+        judged.bits += reading.bits;
+        judged.messageLengths.push_back(reading.messageLength);
         judged.wordPairBits += messages_.wordPairBits(judged.plaintexts.back());
         judged.length += text.plainLength();
     }

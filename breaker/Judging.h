@@ -21,6 +21,8 @@ struct JudgedKey {
     double bits = 0;
     double wordPairBits = 0;
     std::size_t length = 0;
+    // per plaintext, the characters before its padding (see MessageJudge::read)
+    std::vector<std::size_t> messageLengths;
 };
 
 class Judging {

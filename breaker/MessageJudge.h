@@ -73,6 +73,13 @@ public:
     // The cost in bits of a decryption, one character per cell: the cheaper of a message and
     // a cut.
     double bits(const std::u32string& decryption) const;
+    // The same with where the cheaper reading's text ends: the characters before its padding
+    // (all of them without padding).
+    struct Reading {
+        double bits = 0;
+        std::size_t messageLength = 0;
+    };
+    Reading read(const std::u32string& decryption) const;
     // The word-pair bits of a decryption letters only; 0 without word pairs.
     double wordPairBits(const std::u32string& decryption) const;
 
@@ -84,22 +91,23 @@ private:
     // What the start of a message costs by its first character (white space: infinite).
     static double startBits(const std::u32string& decryption);
     // The cheaper of a message and a cut, with word spaces or letters only.
-    double bitsAsTyped(const std::u32string& decryption,
-                       const std::vector<std::uint8_t>& symbols) const;
+    Reading bitsAsTyped(const std::u32string& decryption,
+                        const std::vector<std::uint8_t>& symbols) const;
     // The same letters only, read with the word spaces placed.
-    double bitsSpaced(const std::vector<std::uint8_t>& symbols) const;
-    double messageBits(const std::u32string& decryption,
-                       const std::vector<std::uint8_t>& symbols) const;
+    Reading bitsSpaced(const std::vector<std::uint8_t>& symbols) const;
+    Reading messageBits(const std::u32string& decryption,
+                        const std::vector<std::uint8_t>& symbols) const;
+    static Reading cheaper(const Reading& one, const Reading& other);
     // A cut: its price, its words' penalty and its symbols' costs, the cheapest with padding.
-    double cutBits(const std::vector<std::uint8_t>& symbols, const std::vector<double>& costs,
-                   double price) const;
+    Reading cutBits(const std::vector<std::uint8_t>& symbols, const std::vector<double>& costs,
+                    double price) const;
     // RotationJudge::messagePenalties, or none without a word list.
     std::vector<double> messageWordBits(const std::vector<std::uint8_t>& symbols) const;
     // The cheapest split of text costs (per symbol, in bits) and a padding tail; textEnd(i)
     // adds what ending the text before symbol i costs.
     template <typename EndCost>
-    double withPadding(const std::vector<std::uint8_t>& symbols, const std::vector<double>& costs,
-                       EndCost textEnd) const;
+    Reading withPadding(const std::vector<std::uint8_t>& symbols, const std::vector<double>& costs,
+                        EndCost textEnd) const;
     double paddingBits(std::size_t tail, std::size_t length) const;
     double spaceAfterBits(const std::vector<std::uint8_t>& symbols, std::size_t end) const;
     // Letters only: log2 of the letters less the entropy of the letter before the text, as the

@@ -3,6 +3,7 @@
 #include "BreakError.h"
 #include "ModelFormat.h"
 #include "WordPairFormat.h"
+#include "WordTableFormat.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,6 +78,11 @@ std::filesystem::path ModelDirectory::model(const std::filesystem::path& directo
 std::filesystem::path ModelDirectory::wordPairs(const std::filesystem::path& directory,
                                                 const std::string& language) {
     return directory / (language + langmodel::kWordPairsSuffix);
+}
+
+std::filesystem::path ModelDirectory::wordTable(const std::filesystem::path& directory,
+                                                const std::string& language) {
+    return directory / (language + langmodel::kWordTableSuffix);
 }
 
 } // namespace breaker

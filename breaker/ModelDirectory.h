@@ -40,6 +40,9 @@ public:
                                        const std::string& language, bool withSpaces);
     static std::filesystem::path wordPairs(const std::filesystem::path& directory,
                                            const std::string& language);
+    // The language's word list prepared at build time (see WordSet::open).
+    static std::filesystem::path wordTable(const std::filesystem::path& directory,
+                                           const std::string& language);
 };
 
 } // namespace breaker

@@ -121,8 +121,13 @@ ModelFile::ModelFile(const std::filesystem::path& file, bool withSpaces) : file_
     readExactly(in, packed_.data(), packed_.size(), file);
 }
 
-std::vector<std::uint8_t> ModelFile::tables() const {
-    auto tables = allocate(langmodel::tablesSize(symbols_), file_);
+TableBuffer ModelFile::tables() const {
+    TableBuffer tables;
+    try {
+        tables = TableBuffer(langmodel::tablesSize(symbols_));
+    } catch (const std::bad_alloc&) {
+        throw BreakError("not enough memory to read " + named(file_));
+    }
     if (!langmodel::unpackTables(packed_, tables.data(), tables.size(), true)) {
         throw BreakError(named(file_) + " is damaged: its tables do not unpack");
     }

@@ -4,6 +4,8 @@
 // BreakError of one line naming the file.
 #pragma once
 
+#include "TableBuffer.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -16,7 +18,7 @@ public:
 
     int symbols() const { return symbols_; }
     // All tables of orders 1 to 5, one after the other.
-    std::vector<std::uint8_t> tables() const;
+    TableBuffer tables() const;
     // The first size bytes of the tables, e.g. the costs of order 1 alone.
     std::vector<std::uint8_t> firstTables(std::size_t size) const;
 

@@ -3,6 +3,7 @@
 #include "ModelFormat.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace breaker {
 namespace {
@@ -42,6 +43,15 @@ MoveScorer::MoveScorer(const KeyScorer& scorer, Key key)
     cost_ = scorer_.cost(key_, order_);
     cribCost_ = scorer_.cribPenalty(order_);
     tried_ = order_;
+    if (length_ >= kSmallBlock) {
+        paddingBlock_ = scorer_.paddingBlock();
+        scorer_.paddingBlockWindows(order_, windows_);
+        const auto padding = scorer_.paddingBlockCost(windows_);
+        paddingCost_ = padding.cost;
+        paddingSum_ = padding.windows;
+        windowSum_ = std::int64_t{cost_} - cribCost_ - paddingCost_ + paddingSum_;
+        triedWindows_.resize(length_);
+    }
 }
 
 // Copies the places the last try changed from one order to the other, which then agree again.
@@ -85,14 +95,58 @@ std::uint32_t MoveScorer::tryDigit(std::size_t orbit, std::uint8_t digit) {
         return triedCost_;
     }
     markChanges();
-    const std::int64_t text = std::int64_t{cost_ - cribCost_} + changedCost();
+    triedWindowSum_ = windowSum_ + changedCost();
     for (const Edit& edit : edits_) {
         for (const std::size_t place : {edit.left, edit.entered, edit.leftGap, edit.enteredGap}) {
             marks_[place] = 0;
         }
     }
-    triedCost_ = static_cast<std::uint32_t>(text) + triedCribCost_;
+    triedPaddingWindows();
+    triedCost_ = static_cast<std::uint32_t>(triedWindowSum_ - triedPaddingSum_) +
+                 triedPaddingCost_ + triedCribCost_;
     return triedCost_;
+}
+
+// The tried padding block's windows: those that changed from their table entries, the others
+// copied from the current block, span by span of cells that shift alike; then their sum and
+// split cost.
+void MoveScorer::triedPaddingWindows() {
+    struct Bound {
+        std::size_t place;
+        std::ptrdiff_t shift; // tried place + shift = current place, from here on
+    };
+    std::array<Bound, 2 * 4> bounds{};
+    std::size_t count = 0;
+    for (const Edit& edit : edits_) {
+        bounds[count++] = {edit.shiftLow, edit.toCurrent};
+        bounds[count++] = {edit.shiftHigh + 1, -edit.toCurrent};
+    }
+    std::sort(bounds.begin(), bounds.end(),
+              [](const Bound& a, const Bound& b) { return a.place < b.place; });
+    const auto copy = [&](std::size_t from, std::size_t to, std::ptrdiff_t shift) {
+        // a moved cell's place may map outside the block: its window is among the changed ones
+        const auto signedLength = static_cast<std::ptrdiff_t>(length_);
+        const auto low = std::max(static_cast<std::ptrdiff_t>(from), -shift);
+        const auto high = std::min(static_cast<std::ptrdiff_t>(to), signedLength - shift);
+        if (low < high) {
+            std::memcpy(triedWindows_.data() + low, windows_.data() + low + shift,
+                        static_cast<std::size_t>(high - low));
+        }
+    };
+    std::size_t from = 0;
+    std::ptrdiff_t shift = 0;
+    for (const Bound& bound : bounds) {
+        copy(from, bound.place, shift);
+        from = bound.place;
+        shift += bound.shift;
+    }
+    copy(from, length_, shift);
+    for (const auto& [place, entry] : paddingEntries_) {
+        triedWindows_[place] = *entry;
+    }
+    const auto padding = scorer_.paddingBlockCost(triedWindows_);
+    triedPaddingCost_ = padding.cost;
+    triedPaddingSum_ = padding.windows;
 }
 
 void MoveScorer::accept() {
@@ -103,6 +157,12 @@ void MoveScorer::accept() {
     restoreTried(tried_, order_);
     cost_ = triedCost_;
     cribCost_ = triedCribCost_;
+    if (length_ >= kSmallBlock) {
+        windowSum_ = triedWindowSum_;
+        windows_.swap(triedWindows_);
+        paddingSum_ = triedPaddingSum_;
+        paddingCost_ = triedPaddingCost_;
+    }
     pending_ = false;
 }
 
@@ -219,6 +279,7 @@ std::int64_t MoveScorer::changedCost() {
     for (auto& entries : entries_) {
         entries.clear();
     }
+    paddingEntries_.clear();
     const bool withSpaces = scorer_.model().withSpaces();
     for (std::size_t i = 0; i < count; ++i) {
         for (const bool tried : {true, false}) {
@@ -288,6 +349,9 @@ template <int Symbols, bool Backwards> void MoveScorer::gatherRun(const Run& run
         if (differs) {
             entries.push_back(model.table(static_cast<int>(std::min(at + 1, kWindow))) + index);
             __builtin_prefetch(entries.back());
+            if (tried && paddingBlock_ == 0) {
+                paddingEntries_.emplace_back(static_cast<std::uint16_t>(at), entries.back());
+            }
         }
     }
     if (text.blocks > 1) {
@@ -325,6 +389,10 @@ void MoveScorer::gatherLaterBlocks(const Run& run, bool tried, RunMarks& changed
             if (k >= kWindow - 1 && changed[k - (kWindow - 1)]) {
                 entries.push_back(top + index);
                 __builtin_prefetch(entries.back());
+                if (tried && block == paddingBlock_) {
+                    paddingEntries_.emplace_back(
+                        static_cast<std::uint16_t>(run.low + k - (kWindow - 1)), entries.back());
+                }
             }
             if (++residue == length_) {
                 residue = 0;

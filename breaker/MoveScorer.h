@@ -2,14 +2,16 @@
 // orbit's digit at a time. A change moves the orbit's four cells: each position loses one of
 // them and gains another, and the cells between shift by one place while keeping their order.
 // So only the n-grams around those eight places differ, and tryDigit() scores those alone
-// (the crib, if any, is looked for in the whole decryption). Its cost is always the one
-// KeyScorer::cost gives the changed key.
+// (the crib, if any, is looked for in the whole decryption), and the padding block's split
+// from the costs of its windows, kept per place. Its cost is always the one KeyScorer::cost
+// gives the changed key.
 #pragma once
 
 #include "KeyScorer.h"
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace breaker {
@@ -86,6 +88,7 @@ private:
     void gatherLaterBlocks(const Run& run, bool tried, RunMarks& changed);
     bool startChanged(std::size_t end, bool tried) const;
     bool windowChanged(std::size_t end, bool tried) const;
+    void triedPaddingWindows();
 
     const KeyScorer& scorer_;
     const GrilleLayout& layout_;
@@ -108,6 +111,19 @@ private:
     std::uint32_t triedCribCost_ = 0;
     bool pending_ = false;
     std::vector<std::uint16_t> scratch_;
+    // Blocks scored by changed windows: the sum of all windows' costs, and the padding block's
+    // windows (per text place), their sum and split cost, current and tried.
+    std::size_t paddingBlock_ = 0;
+    std::int64_t windowSum_ = 0;
+    std::int64_t triedWindowSum_ = 0;
+    std::vector<std::uint8_t> windows_;
+    std::vector<std::uint8_t> triedWindows_;
+    std::int64_t paddingSum_ = 0;
+    std::int64_t triedPaddingSum_ = 0;
+    std::uint32_t paddingCost_ = 0;
+    std::uint32_t triedPaddingCost_ = 0;
+    // the tried padding block's changed windows: text place and table entry
+    std::vector<std::pair<std::uint16_t, const std::uint8_t*>> paddingEntries_;
 };
 
 } // namespace breaker

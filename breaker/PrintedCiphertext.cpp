@@ -1,5 +1,7 @@
 #include "PrintedCiphertext.h"
 
+#include "BreakPlan.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -53,6 +55,23 @@ std::u32string withoutLineEnds(std::u32string_view line) {
 } // namespace
 
 PrintedCiphertext PrintedCiphertext::read(std::u32string_view text) {
+    PrintedCiphertext result = withoutPrinting(text);
+    if (result.cells.size() == text.size()) {
+        return result;
+    }
+    const bool typedFits = !BreakPlan::fittingSides(text.size()).empty();
+    if (typedFits && BreakPlan::fittingSides(result.cells.size()).empty()) {
+        PrintedCiphertext typed;
+        typed.cells = text;
+        return typed;
+    }
+    if (typedFits) {
+        result.asTyped = text;
+    }
+    return result;
+}
+
+PrintedCiphertext PrintedCiphertext::withoutPrinting(std::u32string_view text) {
     PrintedCiphertext result;
     const auto groups = piecesOf(text, isSeparator);
     if (regular(groups)) {
@@ -95,6 +114,14 @@ std::vector<std::u32string> PrintedCiphertext::squaresSideBySide(std::u32string_
         squares[i % squares.size()] += groups[i];
     }
     return squares;
+}
+
+std::size_t PrintedCiphertext::sideOfSquares(const std::vector<std::u32string>& squares) {
+    std::size_t side = 0;
+    while (!squares.empty() && side * side < squares.front().size()) {
+        ++side;
+    }
+    return side;
 }
 
 bool PrintedCiphertext::looksSideBySide(std::u32string_view text) {

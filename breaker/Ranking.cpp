@@ -34,6 +34,12 @@ Candidate candidate(const BreakPlan& plan, const JudgedKey& judged, double bitsP
     result.plaintexts = judged.plaintexts;
     result.plaintext = BreakPlan::joined(result.plaintexts);
     result.backwards = layout.backwards;
+    // written backwards, a message's padding stands before it as shown: not judged as such
+    for (std::size_t i = 0; i < result.plaintexts.size(); ++i) {
+        result.messageLengths.push_back(result.backwards || i >= judged.messageLengths.size()
+                                            ? result.plaintexts[i].size()
+                                            : judged.messageLengths[i]);
+    }
     return result;
 }
 

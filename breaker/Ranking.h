@@ -24,6 +24,9 @@ struct Candidate {
     double searchBitsPerCharacter = 0;      // the language model's alone, as the search scored it
     std::vector<std::u32string> plaintexts; // one per ciphertext, in their order
     std::u32string plaintext;               // the plaintexts joined in that order
+    // per plaintext, the characters before its padding: the message as the judge read it (all
+    // of them written backwards)
+    std::vector<std::size_t> messageLengths;
     bool rotationClose = false; // one of the quarter turns that scored too close to tell
     bool backwards = false;     // the plaintext was written backwards; shown the right way
 };

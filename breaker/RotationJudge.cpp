@@ -2,9 +2,8 @@
 
 #include "BreakError.h"
 #include "CellSymbols.h"
-#include "LetterFolding.h"
 #include "ModelFormat.h"
-#include "Utf8.h"
+#include "WordSpellings.h"
 
 #include <algorithm>
 #include <fstream>
@@ -31,13 +30,6 @@ std::string textOf(const std::vector<std::uint8_t>& symbols, bool withSpaces) {
     return text;
 }
 
-// Letters A to Z only: both spellings of such a word are its capitals.
-bool isPlainWord(const std::string& line) {
-    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
-}
-
 } // namespace
 
 RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::atomic<bool>* stop) {
@@ -48,42 +40,23 @@ RotationJudge::RotationJudge(const std::filesystem::path& wordList, const std::a
     }
     constexpr std::size_t kLinesBetweenChecks = 4096;
     std::size_t lines = 0;
+    std::vector<std::string> words;
     for (std::string line; std::getline(in, line);) {
         if (++lines % kLinesBetweenChecks == 0 && stop != nullptr && stop->load()) {
-            return;
+            break;
         }
-        if (line.find('\'') != std::string::npos) {
-            continue;
-        }
-        if (isPlainWord(line)) {
-            std::transform(line.begin(), line.end(), line.begin(),
-                           [](char c) { return static_cast<char>(c & ~0x20); });
-            words_.insert(std::move(line));
-            continue;
-        }
-        try {
-            const std::u32string text = cipher::decodeUtf8(line);
-            const std::string word = cipher::encodeUtf8(cipher::foldToLetters(text));
-            if (!word.empty()) {
-                words_.insert(word);
-            }
-            // as cells read it with word spaces: Ä as A, ß as S
-            std::string cells;
-            for (const char32_t c : text) {
-                cells.push_back(CellSymbols::letterOf(c));
-            }
-            if (!cells.empty() && cells.find('\0') == std::string::npos) {
-                words_.insert(cells);
-            }
-        } catch (const std::exception&) {
-            // a line that is not UTF-8 is no word of ours
+        for (auto& spelling : WordSpellings::of(std::move(line))) {
+            words.push_back(std::move(spelling));
         }
     }
     if (in.bad()) {
         throw BreakError("cannot read the word list " + wordList.string(),
                          BreakError::Kind::ModelUnusable);
     }
+    words_ = WordSet::fromWords(words);
 }
+
+RotationJudge::RotationJudge(WordSet words) : words_(std::move(words)) {}
 
 std::optional<std::filesystem::path> RotationJudge::wordListFor(const std::string& language) {
     if (language == "de") {

@@ -32,14 +32,15 @@ public:
     static constexpr std::size_t kGluedWordFree = 5;
     static constexpr double kGluedLetterBits = 2.0;
 
-    // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman); each word is kept
-    // in capitals as letters-only texts fold it (Ä to AE, ß to SS) and as cells read it with
-    // word spaces (Ä as A, ß as S). Throws BreakError of kind ModelUnusable when the file
-    // cannot be read.
+    // Reads a word list, one word a line (e.g. /usr/share/dict/ngerman), each word in the
+    // spellings of WordSpellings. Throws BreakError of kind ModelUnusable when the file cannot
+    // be read.
     // With stop set (Ctrl+C, say), reading ends early with the words read so far: the search
     // that follows stops at once.
     explicit RotationJudge(const std::filesystem::path& wordList,
                            const std::atomic<bool>* stop = nullptr);
+    // The words of a table prepared from such a list (see WordSet::open).
+    explicit RotationJudge(WordSet words);
 
     // Debian's word list for a language code ("de": ngerman, "en": american-english); none
     // for the other languages.

@@ -1,5 +1,6 @@
 #include "BreakCommand.h"
 
+#include "BreakError.h"
 #include "BreakModels.h"
 #include "BreakTexts.h"
 #include "Breaker.h"
@@ -17,10 +18,12 @@
 #include "Utf8.h"
 #include "ValueChecks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace cli {
@@ -50,18 +53,31 @@ std::vector<std::string> languageChoices() {
     return choices;
 }
 
-// A plaintext, each character in the colour of the grille position that placed it.
+// What stands between a message and its padding in a plaintext shown.
+constexpr const char* kPaddingMark = " | ";
+
+// A plaintext, each character in the colour of the grille position that placed it, the padding
+// after messageLength characters set off by kPaddingMark.
 std::string paintedPlaintext(const breaker::Candidate& candidate, const std::u32string& plaintext,
-                             const ColorChoice& color) {
+                             std::size_t messageLength, const ColorChoice& color) {
     const cipher::Permutation permutation(candidate.grille, candidate.direction);
     std::string result;
     const std::size_t length = plaintext.size();
     for (std::size_t i = 0; i < length; ++i) {
+        if (i == messageLength && i > 0) {
+            result += kPaddingMark;
+        }
         const std::size_t read = candidate.backwards ? length - 1 - i : i; // in decryption order
         result += color.paint(cipher::encodeUtf8(plaintext.substr(i, 1)),
                               permutation.positionOf(read % permutation.blockSize()));
     }
     return result;
+}
+
+// The characters of a candidate's plaintext before its padding; all of them when unknown.
+std::size_t messageLength(const breaker::Candidate& candidate, std::size_t text) {
+    return text < candidate.messageLengths.size() ? candidate.messageLengths[text]
+                                                  : candidate.plaintexts[text].size();
 }
 
 // Each text's plaintext on a line of its own, numbered when there are several.
@@ -73,7 +89,8 @@ void printPlaintexts(const breaker::Candidate& candidate, const ColorChoice& col
         if (plaintexts.size() > 1) {
             std::cout << std::setw(width) << i + 1 << ": ";
         }
-        std::cout << paintedPlaintext(candidate, plaintexts[i], color) << "\n";
+        std::cout << paintedPlaintext(candidate, plaintexts[i], messageLength(candidate, i), color)
+                  << "\n";
     }
 }
 
@@ -94,11 +111,14 @@ void printJson(const breaker::BreakResult& result, const std::string& language) 
     Json candidates = Json::array();
     for (const auto& candidate : result.candidates) {
         Json plaintexts = Json::array();
-        for (const auto& plaintext : candidate.plaintexts) {
-            plaintexts.push_back(cipher::encodeUtf8(plaintext));
+        Json messageLengths = Json::array();
+        for (std::size_t i = 0; i < candidate.plaintexts.size(); ++i) {
+            plaintexts.push_back(cipher::encodeUtf8(candidate.plaintexts[i]));
+            messageLengths.push_back(messageLength(candidate, i));
         }
         candidates.push_back(Json{{"text", cipher::encodeUtf8(candidate.plaintext)},
                                   {"plaintexts", plaintexts},
+                                  {"message_lengths", messageLengths},
                                   {"key", cipher::formatKey(candidate.grille)},
                                   {"side", candidate.grille.side()},
                                   {"direction", directionName(candidate.direction)},
@@ -168,22 +188,79 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const breaker::Br
     return request;
 }
 
+// The candidates of both readings of one ciphertext, cheapest first, as many as the longer list.
+void mergeReadings(breaker::BreakResult& result, breaker::BreakResult other) {
+    const std::size_t shown = std::max(result.candidates.size(), other.candidates.size());
+    for (auto& candidate : other.candidates) {
+        result.candidates.push_back(std::move(candidate));
+    }
+    std::stable_sort(result.candidates.begin(), result.candidates.end(),
+                     [](const breaker::Candidate& a, const breaker::Candidate& b) {
+                         return a.bitsPerCharacter < b.bitsPerCharacter;
+                     });
+    result.candidates.resize(shown);
+    result.interrupted = result.interrupted || other.interrupted;
+    result.timedOut = result.timedOut || other.timedOut;
+    result.keysTried += other.keysTried;
+}
+
+// The plan of the ciphertext as typed, every character a cell, when it fits what is asked.
+std::optional<breaker::BreakPlan> planAsTyped(const BreakOptions& options,
+                                              const std::u32string& typed) {
+    if (typed.empty()) {
+        return std::nullopt;
+    }
+    BreakTexts texts;
+    texts.cells = {typed};
+    texts.names = {std::string()};
+    try {
+        std::optional<breaker::BreakPlan> planned(plan(options, std::move(texts)));
+        std::cerr << "morvalit-cli: as typed, " << typed.size()
+                  << " characters fit a square too: both readings are broken\n";
+        return planned;
+    } catch (const breaker::BreakError&) {
+        return std::nullopt; // the side asked for, say, fits only the reading as printed
+    }
+}
+
+// The ciphertext as typed broken as the one read as printed was, its candidates merged.
+void breakAsTyped(const breaker::BreakPlan& typed, const breaker::BreakPlan& printed,
+                  const breaker::BreakModels& models, const breaker::BreakRequest& request,
+                  const std::atomic<bool>& interrupt, breaker::BreakResult& result) {
+    breaker::BreakModels other;
+    breaker::BreakRequest asTyped = request;
+    if (typed.withWordSpaces() != printed.withWordSpaces()) {
+        other = breaker::BreakModels::load(breaker::ModelDirectory::find(), models.language,
+                                           typed.withWordSpaces(), &interrupt);
+        asTyped.model = other.model.get();
+        asTyped.judge = other.judge.get();
+        asTyped.spacedModel = other.spacedModel.get();
+        asTyped.wordPairs = other.wordPairs.get();
+    }
+    mergeReadings(result, breaker::Breaker::run(typed, asTyped));
+}
+
 // The texts are planned, and refused when they cannot be broken, before a model is loaded.
 void run(const BreakOptions& options) {
     const InterruptGuard guard;
-    const breaker::BreakPlan planned = plan(options, BreakTexts::read(options.input, guard.flag()));
-    const breaker::BreakModels models =
-        breaker::BreakModels::load(breaker::ModelDirectory::find(), options.language,
-                                   planned.withWordSpaces(), planned.joined(), &guard.flag());
+    BreakTexts texts = BreakTexts::read(options.input, guard.flag());
+    const std::u32string alsoAsTyped = texts.alsoAsTyped;
+    const breaker::BreakPlan planned = plan(options, std::move(texts));
+    const std::optional<breaker::BreakPlan> typed = planAsTyped(options, alsoAsTyped);
+    const breaker::BreakModels models = breaker::BreakModels::load(
+        breaker::ModelDirectory::find(), options.language, planned, &guard.flag());
     if (options.language == breaker::BreakModels::kAuto && !options.json) {
         std::cerr << "morvalit-cli: language " << models.language
-                  << " (chosen by the letter frequencies)\n";
+                  << " (guessed from the ciphertext)\n";
     }
     breaker::BreakRequest request = makeRequest(options, models, guard.flag());
     ProgressLine progress(std::cerr, !options.quiet);
     request.onProgress = [&progress](const breaker::Progress& p) { progress.update(p); };
 
-    const breaker::BreakResult result = breaker::Breaker::run(planned, request);
+    breaker::BreakResult result = breaker::Breaker::run(planned, request);
+    if (typed && !result.interrupted) {
+        breakAsTyped(*typed, planned, models, request, guard.flag(), result);
+    }
     progress.clear();
     if (options.json) {
         printJson(result, models.language);
@@ -276,7 +353,9 @@ void addBreakCommand(CLI::App& app) {
         "A ciphertext typed as printed: when the groups between spaces and line breaks all have "
         "one length (the last may be shorter), the spaces and line breaks are dropped; "
         "otherwise, when the lines all have one length (the last may be shorter), the line "
-        "breaks are dropped; otherwise every character is a cell. Standard error says what was "
+        "breaks are dropped; otherwise every character is a cell. White space is dropped only "
+        "where the text without it fits a square; where only the text as typed fits one, its "
+        "spaces are cells. Standard error says what was "
         "dropped; --keep-spaces reads every character. Squares printed side by side, as books "
         "print a long cryptogram (each line one row of each square), are read with "
         "--side-by-side: each square is a ciphertext, all are broken together at the squares' "
@@ -284,9 +363,11 @@ void addBreakCommand(CLI::App& app) {
         "Each candidate's figure, by which they are ranked, is its decryption's cost in bits per "
         "character under the language model, read as a message (from a word start to a whole "
         "word, then nothing or padding; a random cut costs more) with unknown words counted "
-        "against it; lower is likelier. With --crib every candidate holds the word; a crib whose "
-        "letters no ciphertext holds is refused; when no candidate holds it, the exit status is "
-        "3.\n\n"
+        "against it; lower is likelier. Where the message ends in padding, the padding is shown "
+        "after \" | \" (in JSON, message_lengths gives each plaintext's characters before its "
+        "padding). With --crib every candidate holds the word (given --time, the search starts "
+        "again with other seeds until one does or the time is up); a crib whose letters no "
+        "ciphertext holds is refused; when no candidate holds it, the exit status is 3.\n\n"
         "Several ciphertexts written with one grille are broken together, so that messages too "
         "short to break alone fall together: give them as arguments, with --file (one "
         "ciphertext per file) or with --each-line (one per non-blank line). Only the sides that "

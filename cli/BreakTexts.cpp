@@ -43,7 +43,7 @@ std::u32string decoded(const std::string& bytes, const std::string& name) {
 
 // The text as the options ask to read it: letters only, as printed, or every character a cell.
 std::u32string cellsOf(const BreakTexts::Options& options, std::u32string text,
-                       const std::string& name) {
+                       const std::string& name, std::u32string& asTyped) {
     if (options.letters) {
         std::u32string letters = cipher::foldToLetters(text);
         if (letters != text) {
@@ -67,6 +67,7 @@ std::u32string cellsOf(const BreakTexts::Options& options, std::u32string text,
                   << " (" << printed.cells.size()
                   << " characters; --keep-spaces reads every character as a cell)\n";
     }
+    asTyped = std::move(printed.asTyped);
     return std::move(printed.cells);
 }
 
@@ -117,6 +118,9 @@ BreakTexts BreakTexts::read(const Options& options, const std::atomic<bool>& int
     if (texts.cells.empty()) {
         throw InputError("no ciphertext: every line is blank");
     }
+    if (texts.cells.size() != 1) {
+        texts.alsoAsTyped.clear();
+    }
     return texts;
 }
 
@@ -131,7 +135,8 @@ void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCr
     if (options.square) {
         SquareText::joinRows(bytes);
     }
-    std::u32string text = cellsOf(options, decoded(bytes, name), name);
+    std::u32string typed;
+    std::u32string text = cellsOf(options, decoded(bytes, name), name, typed);
     if (endedWithCrLf && !options.square && !options.letters) {
         // the side unknown, the final line break is no cell, its "\r" only when a side needs it
         text += U"\r\n";
@@ -142,6 +147,7 @@ void BreakTexts::add(const Options& options, std::string bytes, bool endedWithCr
     }
     cells.push_back(std::move(text));
     names.push_back(std::move(name));
+    alsoAsTyped = cells.size() == 1 ? std::move(typed) : std::u32string();
 }
 
 void BreakTexts::addSquares(const std::u32string& text, const std::string& name) {
@@ -151,10 +157,8 @@ void BreakTexts::addSquares(const std::u32string& text, const std::string& name)
                          "--side-by-side needs groups of one length, each a row of a square, "
                          "as many rows to a square as a row has characters");
     }
-    if (squareSide == 0) { // each square holds side x side characters
-        while (squareSide * squareSide < squares.front().size()) {
-            ++squareSide;
-        }
+    if (squareSide == 0) {
+        squareSide = breaker::PrintedCiphertext::sideOfSquares(squares);
     }
     if (squares.size() == 1) {
         std::cerr << noteStart(name) << "read as 1 square, each group a row\n";

@@ -29,6 +29,9 @@ public:
     std::vector<std::string> names;
     // With sideBySide: the side of the first squares read.
     std::size_t squareSide = 0;
+    // A single ciphertext read as printed, without white space, whose text as typed fits a
+    // square too: that text, to be broken as well; otherwise empty.
+    std::u32string alsoAsTyped;
 
     // Standard input is read so that Ctrl+C ends the wait at once: ExitRequest(interrupted).
     // A file that cannot be read, or input that is not UTF-8, is an InputError.

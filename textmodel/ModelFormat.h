@@ -1,9 +1,9 @@
 // The language-model file shared by the builder and the breaker: symbols, layout and costs.
-// A model file is a Header, then one xz stream that unpacks to the tables of orders 1 to
-// kMaxOrder, each a dense table of one byte per n-gram: the cost -log2 P(last symbol | the ones
-// before) in steps of 1/kCostScale bit, capped at 255. The header's checksum is the CRC-32 of
-// the unpacked tables. Packed, a model takes about a tenth of its tables' size on disk; unpacked on
-// loading, it is scored as fast as before.
+// A model file is a Header, then one zstd frame (with its own checksum) that unpacks to the tables
+// of orders 1 to kMaxOrder, each a dense table of one byte per n-gram: the cost -log2 P(last symbol
+// | the ones before) in steps of 1/kCostScale bit, capped at 255. The header's checksum is the
+// CRC-32 of the unpacked tables. Packed, a model takes about a tenth of its tables' size on disk
+// and unpacks in a few milliseconds.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 
 namespace langmodel {
 
-inline constexpr char kMagic[8] = {'M', 'V', 'L', 'M', '0', '0', '0', '3'};
+inline constexpr char kMagic[8] = {'M', 'V', 'L', 'M', '0', '0', '0', '4'};
 inline constexpr int kMaxOrder = 5;
 inline constexpr int kCostScale = 8;
 inline constexpr std::uint8_t kMaxCost = 255;
@@ -65,10 +65,10 @@ inline constexpr std::size_t maxFileSize(int symbols) {
 // CRC-32 (zlib's) of the tables.
 std::uint32_t tablesChecksum(const std::uint8_t* tables, std::size_t size);
 
-// The tables packed as one xz stream.
+// The tables packed as one zstd frame.
 std::vector<std::uint8_t> packTables(const std::vector<std::uint8_t>& tables);
-// Unpacks the first size bytes of the tables from a packed stream into tables; with whole,
-// the stream must also end there. False when the stream is damaged or of another length.
+// Unpacks the first size bytes of the tables from a packed frame into tables; with whole,
+// the frame must also end there. False when the frame is damaged or of another length.
 bool unpackTables(const std::vector<std::uint8_t>& packed, std::uint8_t* tables, std::size_t size,
                   bool whole);
 

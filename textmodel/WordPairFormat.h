@@ -1,5 +1,5 @@
 // The word-pair file shared by the builder and the breaker: how often each word of a language's
-// texts follows each other word or starts a sentence. A WordPairHeader, then one xz stream that
+// texts follows each other word or starts a sentence. A WordPairHeader, then one zstd frame that
 // unpacks to `size` bytes of text whose CRC-32 is `checksum`:
 //   a line "WORDS PAIRS";
 //   WORDS lines "WORD COUNT", words in capitals A to Z as letters-only texts spell them, the
@@ -13,7 +13,7 @@
 
 namespace langmodel {
 
-inline constexpr char kWordPairMagic[8] = {'M', 'V', 'W', 'P', '0', '0', '0', '1'};
+inline constexpr char kWordPairMagic[8] = {'M', 'V', 'W', 'P', '0', '0', '0', '2'};
 inline constexpr const char* kWordPairsSuffix = "-pairs.wp";
 inline constexpr const char* kSentenceStart = ".";
 // Words are cut from text, so longer runs of letters are no words.

@@ -1,5 +1,6 @@
 #include "BreakPanel.h"
 
+#include "BreakModels.h"
 #include "BreakPlan.h"
 
 #include "GrilleText.h"
@@ -8,6 +9,8 @@
 #include "TypedCiphertext.h"
 #include "Ucs4.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,17 +18,69 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace workshop {
 
 namespace {
+
+// Draws a candidate's item from its HTML (BreakPanel::kShownTextRole), so that its padding is
+// grey as in the squares.
+class ShownTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        QTextDocument document;
+        document.setHtml(index.data(BreakPanel::kShownTextRole).toString());
+        document.setTextWidth(option.rect.width());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = option.palette;
+        if ((option.state & QStyle::State_Selected) != 0) {
+            context.palette.setColor(QPalette::Text,
+                                     option.palette.color(QPalette::HighlightedText));
+        }
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        document.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QTextDocument document;
+        document.setHtml(index.data(BreakPanel::kShownTextRole).toString());
+        document.setTextWidth(option.rect.width() > 0 ? option.rect.width() : 400);
+        return {static_cast<int>(document.idealWidth()),
+                static_cast<int>(document.size().height())};
+    }
+};
+
+// A plaintext as HTML, the characters after messageLength (its padding) grey.
+QString withGreyPadding(const std::u32string& plaintext, std::size_t messageLength) {
+    const std::size_t split = std::min(messageLength, plaintext.size());
+    const QString message = fromUcs4(plaintext.substr(0, split)).toHtmlEscaped();
+    const QString padding = fromUcs4(plaintext.substr(split)).toHtmlEscaped();
+    return padding.isEmpty() ? message
+                             : message + QStringLiteral("<span style=\"color:gray\">") + padding +
+                                   QStringLiteral("</span>");
+}
 
 QString directionName(cipher::Direction direction) {
     return direction == cipher::Direction::Clockwise ? BreakPanel::tr("im Uhrzeigersinn")
@@ -74,6 +129,9 @@ BreakPanel::BreakPanel(QWidget* parent) : QWidget(parent) {
     connect(&runner_, &BreakRunner::progressed, this, &BreakPanel::showProgress);
     connect(&runner_, &BreakRunner::finished, this, &BreakPanel::showResult);
     connect(&runner_, &BreakRunner::failed, this, &BreakPanel::showFailure);
+    connect(&runner_, &BreakRunner::languageChosen, this, [this](const QString& code) {
+        chosenLanguage_ = language_->itemText(language_->findData(code));
+    });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { choose(list_->row(item)); });
     connect(list_, &QListWidget::currentRowChanged, this,
@@ -98,6 +156,7 @@ void BreakPanel::build() {
     list_ = new QListWidget(this);
     list_->setAccessibleName(tr("Kandidaten"));
     list_->setWordWrap(true);
+    list_->setItemDelegate(new ShownTextDelegate(list_));
     take_ = new QPushButton(tr("&Übernehmen"), this);
     take_->setToolTip(tr("Schablone und Texte des gewählten Kandidaten in „Ver- und "
                          "Entschlüsseln“ laden."));
@@ -137,6 +196,7 @@ QWidget* BreakPanel::buildOptions() {
         language_->addItem(names[i],
                            QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
     }
+    language_->addItem(tr("automatisch"), QString::fromLatin1(breaker::BreakModels::kAuto));
     side_ = new QSpinBox(options);
     side_->setRange(1, cipher::Grille::maxSide);
     side_->setSpecialValueText(tr("unbekannt"));
@@ -188,11 +248,7 @@ bool BreakPanel::readCiphertexts(BreakOrder& order, QString& note) {
                     "Gruppe Zeichen hat)."));
         return false;
     }
-    int side = 0; // each square holds side x side characters
-    while (static_cast<std::size_t>(side * side) < order.ciphertexts.front().size()) {
-        ++side;
-    }
-    order.side = side;
+    order.side = static_cast<int>(breaker::PrintedCiphertext::sideOfSquares(order.ciphertexts));
     note = tr("Als nebeneinander gedruckte Quadrate gelesen: %n.", nullptr,
               static_cast<int>(order.ciphertexts.size()));
     return true;
@@ -215,6 +271,7 @@ void BreakPanel::start() {
         return;
     }
     readNote_ = std::move(note);
+    chosenLanguage_.clear();
     brokenCells_ = breaker::BreakPlan::joined(order.ciphertexts);
     dropCandidates();
     clock_.start();
@@ -250,15 +307,23 @@ void BreakPanel::showResult(const breaker::BreakResult& result) {
     candidates_ = result.candidates;
     for (const breaker::Candidate& candidate : candidates_) {
         QStringList plaintexts;
-        for (const std::u32string& plaintext : candidate.plaintexts) {
+        QStringList shown;
+        for (std::size_t i = 0; i < candidate.plaintexts.size(); ++i) {
+            const std::u32string& plaintext = candidate.plaintexts[i];
             plaintexts << fromUcs4(plaintext);
+            shown << withGreyPadding(plaintext, i < candidate.messageLengths.size()
+                                                    ? candidate.messageLengths[i]
+                                                    : plaintext.size());
         }
         const QString backwards = candidate.backwards ? tr(", rückwärts geschrieben") : QString();
-        list_->addItem(tr("%1 Bit/Zeichen, Seite %2, %3\n%4")
-                           .arg(candidate.bitsPerCharacter, 0, 'f', 3)
-                           .arg(candidate.grille.side())
-                           .arg(directionName(candidate.direction) + backwards)
-                           .arg(plaintexts.join(u'\n')));
+        const QString heading = tr("%1 Bit/Zeichen, Seite %2, %3")
+                                    .arg(candidate.bitsPerCharacter, 0, 'f', 3)
+                                    .arg(candidate.grille.side())
+                                    .arg(directionName(candidate.direction) + backwards);
+        list_->addItem(heading + u'\n' + plaintexts.join(u'\n'));
+        list_->item(list_->count() - 1)
+            ->setData(kShownTextRole,
+                      heading.toHtmlEscaped() + QStringLiteral("<br>") + shown.join("<br>"));
     }
     const QString how = result.interrupted ? tr("Abgebrochen") : tr("Fertig");
     const auto count = static_cast<int>(candidates_.size());
@@ -268,7 +333,7 @@ void BreakPanel::showResult(const breaker::BreakResult& result) {
                  .arg(static_cast<double>(clock_.elapsed()) / 1000.0, 0, 'f', 1)
                  .arg(result.keysTried)
                  .arg(found) +
-             withNote());
+             chosenNote() + withNote());
     emit finished();
 }
 
@@ -276,6 +341,12 @@ void BreakPanel::showFailure(const QString& message) {
     setRunning(false);
     announce(tr("Knacken nicht möglich: %1").arg(message) + withNote());
     emit finished();
+}
+
+QString BreakPanel::chosenNote() const {
+    return chosenLanguage_.isEmpty()
+               ? QString()
+               : QStringLiteral(" ") + tr("Sprache automatisch gewählt: %1.").arg(chosenLanguage_);
 }
 
 QString BreakPanel::withNote() const {

@@ -33,6 +33,8 @@ class BreakPanel : public QWidget {
     Q_OBJECT
 
 public:
+    // Each candidate's item holds under this role its text as HTML, the padding drawn grey.
+    static constexpr int kShownTextRole = Qt::UserRole + 1;
     explicit BreakPanel(QWidget* parent = nullptr);
 
     void start();
@@ -71,6 +73,8 @@ private:
     void announce(const QString& text);
     // The note on how the ciphertext was read, after a space; empty when it was read as typed.
     QString withNote() const;
+    // The language chosen for "automatisch", after a space; empty when one was chosen by hand.
+    QString chosenNote() const;
     void choose(int row);
     void dropCandidates();
     void setRunning(bool running);
@@ -80,6 +84,7 @@ private:
     std::vector<breaker::Candidate> candidates_;
     std::u32string brokenCells_; // the ciphertexts of the last break, one after another
     QString readNote_;
+    QString chosenLanguage_; // the name of the language guessed for the last break
     QPlainTextEdit* ciphertext_;
     QComboBox* language_;
     QSpinBox* side_;

@@ -1,6 +1,9 @@
 #include "BreakRunner.h"
 
 #include "BreakError.h"
+#include "BreakModels.h"
+#include "LanguageGuess.h"
+#include "ModelDirectory.h"
 
 #include <QMetaObject>
 
@@ -148,8 +151,16 @@ void BreakRunner::search(const BreakOrder& order, unsigned generation,
                          const std::shared_ptr<Mailbox>& mailbox) {
     try {
         const breaker::BreakPlan plan = planFor(order); // refuses the texts before any load
+        std::string language = order.language;
+        if (language == breaker::BreakModels::kAuto) {
+            language = breaker::LanguageGuess::choose(breaker::ModelDirectory::find(), plan,
+                                                      &flags->interrupt);
+            const QString code = QString::fromStdString(language);
+            mailbox->post(generation, false,
+                          [code](BreakRunner& runner) { emit runner.languageChosen(code); });
+        }
         const ModelCache::Models models =
-            cache->get(order.language, plan.withWordSpaces(), flags->interrupt);
+            cache->get(language, plan.withWordSpaces(), flags->interrupt);
         if (!models) {
             breaker::BreakResult stopped;
             stopped.interrupted = true;

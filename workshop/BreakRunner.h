@@ -24,7 +24,7 @@ namespace workshop {
 
 struct BreakOrder {
     std::vector<std::u32string> ciphertexts; // several: written with one grille, broken together
-    std::string language = "de";
+    std::string language = "de"; // or breaker::BreakModels::kAuto: guessed from the texts
     std::optional<int> side;
     std::optional<cipher::Direction> direction;
     std::u32string crib;
@@ -56,6 +56,8 @@ public:
 
 signals:
     void progressed(const breaker::Progress& progress);
+    // The language guessed for an order of kAuto, by its code, before the search.
+    void languageChosen(const QString& code);
     void finished(const breaker::BreakResult& result);
     // The search could not start: a message for the user.
     void failed(const QString& message);

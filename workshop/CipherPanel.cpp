@@ -28,7 +28,8 @@ namespace workshop {
 
 namespace {
 
-constexpr int squaresPerRow = 3;
+// Two squares of side 8 side by side at 1x; zoomed, they keep their size and scroll.
+constexpr int squaresPerRow = 2;
 // Texts up to this many characters are worked on at once, longer ones on a worker thread.
 constexpr qsizetype longText = 1 << 16;
 
@@ -40,7 +41,7 @@ CipherPanel::CipherPanel(const GrilleEditor& editor, QWidget* parent)
     connect(encrypt_, &QPushButton::clicked, this, &CipherPanel::encrypt);
     connect(decrypt_, &QPushButton::clicked, this, &CipherPanel::decrypt);
     connect(copy_, &QPushButton::clicked, this, [this] {
-        const std::u32string text = toUcs4(ciphertext_->toPlainText());
+        const std::u32string text = toUcs4(ciphertext_->text());
         const auto squareSize = static_cast<std::size_t>(editor_.grille().side()) *
                                 static_cast<std::size_t>(editor_.grille().side());
         QApplication::clipboard()->setText(fromUcs4(cipher::typedCiphertext(text, squareSize)));
@@ -55,10 +56,10 @@ CipherPanel::CipherPanel(const GrilleEditor& editor, QWidget* parent)
 }
 
 void CipherPanel::build() {
-    plaintext_ = new QPlainTextEdit(this);
+    plaintext_ = new TextField(this);
     plaintext_->setTabChangesFocus(true);
     plaintext_->setAccessibleName(tr("Klartext"));
-    ciphertext_ = new QPlainTextEdit(this);
+    ciphertext_ = new TextField(this);
     ciphertext_->setTabChangesFocus(true);
     ciphertext_->setAccessibleName(tr("Geheimtext"));
     // A ciphertext has no words to keep whole, and a long line without spaces is laid out in
@@ -163,7 +164,7 @@ void CipherPanel::encrypt() {
     if (!padding) {
         return;
     }
-    const QString typed = plaintext_->toPlainText();
+    const QString typed = plaintext_->text();
     if (typed.isEmpty()) {
         showFault(tr("Der Klartext ist leer; es gibt nichts zu verschlüsseln."));
         return;
@@ -197,7 +198,7 @@ void CipherPanel::decrypt() {
         showFault(tr("Die Schablone hat kein Loch, sie kann nichts lesen."));
         return;
     }
-    const QString typed = ciphertext_->toPlainText();
+    const QString typed = ciphertext_->text();
     const cipher::Permutation permutation(editor_.grille(), editor_.direction());
     start(
         typed.size(),
@@ -225,7 +226,7 @@ void CipherPanel::decrypt() {
         plaintext_);
 }
 
-void CipherPanel::start(qsizetype length, std::function<Outcome()> work, QPlainTextEdit* target) {
+void CipherPanel::start(qsizetype length, std::function<Outcome()> work, TextField* target) {
     message_->clear();
     if (length <= longText) {
         finish(work(), target);
@@ -240,7 +241,7 @@ void CipherPanel::start(qsizetype length, std::function<Outcome()> work, QPlainT
     watcher->setFuture(QtConcurrent::run(std::move(work)));
 }
 
-void CipherPanel::finish(Outcome outcome, QPlainTextEdit* target) {
+void CipherPanel::finish(Outcome outcome, TextField* target) {
     if (!outcome.run) {
         setBusy(false);
         showFault(outcome.fault);
@@ -301,6 +302,7 @@ void CipherPanel::showSquares() {
     const std::size_t count = run_->squareCount();
     for (std::size_t i = 0; i < std::min(count, shownSquares); ++i) {
         auto* view = new LetterSquareView;
+        view->setScrolled(true);
         view->setSquare(LetterSquare::of(*run_, i));
         view->setAccessibleName(tr("Buchstabenquadrat %1").arg(i + 1));
         const auto index = static_cast<int>(i);

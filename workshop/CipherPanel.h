@@ -10,6 +10,7 @@
 #include "FaultLabel.h"
 #include "GrilleEditor.h"
 #include "Run.h"
+#include "TextField.h"
 
 #include <QWidget>
 
@@ -23,7 +24,6 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace workshop {
@@ -45,8 +45,8 @@ public:
     // A run's texts are being worked on or written into the fields.
     bool busy() const { return busy_; }
 
-    QPlainTextEdit* plaintextEdit() const { return plaintext_; }
-    QPlainTextEdit* ciphertextEdit() const { return ciphertext_; }
+    TextField* plaintextEdit() const { return plaintext_; }
+    TextField* ciphertextEdit() const { return ciphertext_; }
     QPushButton* encryptButton() const { return encrypt_; }
     QPushButton* decryptButton() const { return decrypt_; }
     QPushButton* copyButton() const { return copy_; }
@@ -91,15 +91,15 @@ private:
     std::optional<cipher::Padding> chosenPadding();
     // Works out the run, off the event loop when the text is long, then writes its text into
     // target and shows its squares.
-    void start(qsizetype length, std::function<Outcome()> work, QPlainTextEdit* target);
-    void finish(Outcome outcome, QPlainTextEdit* target);
+    void start(qsizetype length, std::function<Outcome()> work, TextField* target);
+    void finish(Outcome outcome, TextField* target);
     void setBusy(bool busy);
     void showSquares();
     void showFault(const QString& text);
 
     const GrilleEditor& editor_;
-    QPlainTextEdit* plaintext_;
-    QPlainTextEdit* ciphertext_;
+    TextField* plaintext_;
+    TextField* ciphertext_;
     QPushButton* encrypt_;
     QPushButton* decrypt_;
     QPushButton* copy_;

@@ -147,11 +147,13 @@ void GrillePanel::build() {
     setTabOrder(standard_, random_);
 }
 
-// Room for the grille at a readable size, up to a dozen cells; beyond that it scrolls.
+// Room for a grille of up to fullSizeSides at its full size, for a dozen cells of a larger one at
+// a readable size; beyond that it scrolls.
 void GrillePanel::fitViewArea() {
     constexpr int cellsAlwaysShown = 12;
-    const int readable = view_->minimumSizeHint().height() / std::max(view_->side(), 1);
-    const int extent = std::min(view_->side(), cellsAlwaysShown) * readable + 2;
+    const int extent = view_->side() <= SquareTable::fullSizeSides
+                           ? view_->minimumSizeHint().height()
+                           : std::min(view_->side(), cellsAlwaysShown) * view_->readableCell() + 2;
     viewArea_->setMinimumSize(extent, extent);
 }
 

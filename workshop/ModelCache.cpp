@@ -2,6 +2,8 @@
 
 #include "ModelDirectory.h"
 
+#include <iterator>
+
 namespace workshop {
 
 namespace {
@@ -16,15 +18,26 @@ breaker::BreakModels loadInstalled(const std::string& language, bool withSpaces,
 ModelCache::ModelCache(std::size_t capacity, Loader loader)
     : capacity_(capacity), loader_(loader ? std::move(loader) : Loader(loadInstalled)) {}
 
-ModelCache::Models ModelCache::get(const std::string& language, bool withSpaces,
-                                   const std::atomic<bool>& stop) {
-    const std::string name = language + (withSpaces ? "-spaces" : "-letters");
+ModelCache::Models ModelCache::kept(const std::string& name) {
     const std::lock_guard<std::mutex> lock(mutex_);
     for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
         if (kept->first == name) {
             kept_.splice(kept_.begin(), kept_, kept);
             return kept_.front().second;
         }
+    }
+    return nullptr;
+}
+
+ModelCache::Models ModelCache::get(const std::string& language, bool withSpaces,
+                                   const std::atomic<bool>& stop) {
+    const std::string name = language + (withSpaces ? "-spaces" : "-letters");
+    if (Models models = kept(name)) {
+        return models;
+    }
+    const std::lock_guard<std::mutex> loading(loadMutex_);
+    if (Models models = kept(name)) {
+        return models; // loaded by the worker this one waited for
     }
     if (stop.load()) {
         return nullptr;
@@ -34,11 +47,15 @@ ModelCache::Models ModelCache::get(const std::string& language, bool withSpaces,
     if (stop.load()) {
         return nullptr;
     }
-    kept_.emplace_front(name, models);
-    while (kept_.size() > capacity_) {
-        kept_.pop_back();
+    std::list<std::pair<std::string, Models>> forgotten;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        kept_.emplace_front(name, models);
+        while (kept_.size() > capacity_) {
+            forgotten.splice(forgotten.begin(), kept_, std::prev(kept_.end()));
+        }
     }
-    return models;
+    return models; // what was forgotten is freed here, outside the lock
 }
 
 } // namespace workshop

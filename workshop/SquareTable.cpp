@@ -27,7 +27,17 @@ SquareTable::SquareTable(QWidget* parent) : QWidget(parent) {
 }
 
 int SquareTable::cellSize() const {
-    return fontMetrics().height() * 2;
+    return qRound(fontMetrics().height() * cellLines_);
+}
+
+int SquareTable::readableCell() const {
+    return fontMetrics().height() + 4;
+}
+
+void SquareTable::setCellLines(qreal lines) {
+    cellLines_ = lines;
+    updateGeometry();
+    update();
 }
 
 QSize SquareTable::sizeHint() const {
@@ -41,18 +51,21 @@ void SquareTable::setScrolled(bool scrolled) {
 }
 
 QSize SquareTable::minimumSizeHint() const {
+    if (side() <= fullSizeSides) {
+        const int extent = side() * cellSize() + 2;
+        return {extent, extent};
+    }
     // Unscrolled, no more room than a square of this many readable cells takes.
     constexpr int largestReadable = 16;
-    const int readable = fontMetrics().height() + 4;
     const int cells = scrolled_ ? side() : std::min(side(), largestReadable);
-    const int extent = cells * readable + 2;
+    const int extent = cells * readableCell() + 2;
     return {extent, extent};
 }
 
-// Cells stay square, as large as the room allows, centred.
+// Cells stay square, as large as the room allows up to cellSize(), centred.
 QRect SquareTable::cellRect(int row, int column) const {
-    const int size =
-        std::min((width() - 2) / std::max(side(), 1), (height() - 2) / std::max(side(), 1));
+    const int size = std::min(
+        {(width() - 2) / std::max(side(), 1), (height() - 2) / std::max(side(), 1), cellSize()});
     const int extent = side() * size;
     const QPoint corner((width() - extent) / 2, (height() - extent) / 2);
     return {corner.x() + column * size, corner.y() + row * size, size, size};

@@ -1,7 +1,9 @@
 #pragma once
-// A square of equal cells that a subclass paints and names: the cell size follows the font, the
-// arrow keys move a focused cell, Ctrl+C and the context menu's "Kopieren" copy the square as
-// text, and assistive tools read it as a table (SquareTableAccessible) whose cells say cellText.
+// A square of equal cells that a subclass paints and names: the cell size follows the font, and
+// so the zoom; a square of up to fullSizeSides is drawn at that size, larger ones may shrink to
+// a readable one. The arrow keys move a focused cell, Ctrl+C and the context menu's "Kopieren" copy
+// the square as text, and assistive tools read it as a table (SquareTableAccessible) whose cells
+// say cellText.
 
 #include <QWidget>
 
@@ -13,6 +15,8 @@ class SquareTable : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int fullSizeSides = 8;
+
     explicit SquareTable(QWidget* parent = nullptr);
 
     virtual int side() const = 0;
@@ -34,6 +38,11 @@ public:
     // In a scroll area the cells keep a readable size and the square scrolls; elsewhere a large
     // square shrinks its cells below that rather than grow the window past the screen.
     void setScrolled(bool scrolled);
+    // The cell drawn when there is room for it, this many lines of the font high (2 unless set).
+    void setCellLines(qreal lines);
+    int cellSize() const;
+    // The smallest cell that is still read.
+    int readableCell() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,7 +57,6 @@ protected:
     virtual void paintCell(QPainter& painter, const QRect& rect, int row, int column) const = 0;
     // Call after the side or the cells' contents change.
     void contentChanged();
-    int cellSize() const;
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -64,6 +72,7 @@ private:
     QList<QAction*> menuActions_;
     int shownSide_ = 0;
     bool scrolled_ = false;
+    qreal cellLines_ = 2;
 };
 
 } // namespace workshop

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -48,7 +49,18 @@ StepPanel::StepPanel(const CipherPanel& cipher, QWidget* parent)
 }
 
 void StepPanel::build() {
-    view_ = new LetterSquareView(this);
+    view_ = new LetterSquareView;
+    // Zoomed for the back row, the square keeps its size and scrolls.
+    view_->setCellLines(3);
+    view_->setScrolled(true);
+    auto* viewArea = new QScrollArea(this);
+    viewArea->setWidget(view_);
+    viewArea->setWidgetResizable(true);
+    viewArea->setFrameShape(QFrame::NoFrame);
+    viewArea->setFocusPolicy(Qt::NoFocus);
+    connect(view_, &SquareTable::focusCellMoved, viewArea, [viewArea](const QRect& cell) {
+        viewArea->ensureVisible(cell.center().x(), cell.center().y(), cell.width(), cell.height());
+    });
     back_ = new QPushButton(tr("◀ Z&urück"), this);
     back_->setShortcut(QKeySequence(Qt::Key_PageUp));
     next_ = new QPushButton(tr("&Weiter ▶"), this);
@@ -81,7 +93,7 @@ void StepPanel::build() {
     controls->addWidget(speed_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(status_);
-    layout->addWidget(view_, 1);
+    layout->addWidget(viewArea, 1);
     layout->addLayout(controls);
 }
 

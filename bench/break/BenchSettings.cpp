@@ -1,6 +1,9 @@
 #include "BenchSettings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -42,11 +45,23 @@ const char* formName(Form form) {
 }
 
 Settings parseArguments(int argc, char** argv) {
+    // The switches: on unless their value is 0.
+    static constexpr std::pair<const char*, bool Settings::*> kSwitches[] = {
+        {"--whole", &Settings::whole},           {"--padded", &Settings::padded},
+        {"--messages", &Settings::messages},     {"--short", &Settings::shortMessages},
+        {"--candidates", &Settings::candidates}, {"--explain", &Settings::explain},
+        {"--auto", &Settings::autoLanguage},     {"--guess", &Settings::guess},
+    };
     Settings settings;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         const std::string value = argv[i + 1];
-        if (name == "--cases") {
+        const auto* switchOf =
+            std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                         [&name](const auto& entry) { return name == entry.first; });
+        if (switchOf != std::end(kSwitches)) {
+            settings.*(switchOf->second) = value != "0";
+        } else if (name == "--cases") {
             settings.cases = std::stoi(value);
         } else if (name == "--big-cases") {
             settings.bigCases = std::stoi(value);
@@ -58,18 +73,6 @@ Settings parseArguments(int argc, char** argv) {
             settings.sides = parseInts(value);
         } else if (name == "--langs") {
             settings.languages = parseWords(value);
-        } else if (name == "--whole") {
-            settings.whole = value != "0";
-        } else if (name == "--padded") {
-            settings.padded = value != "0";
-        } else if (name == "--messages") {
-            settings.messages = value != "0";
-        } else if (name == "--candidates") {
-            settings.candidates = value != "0";
-        } else if (name == "--explain") {
-            settings.explain = value != "0";
-        } else if (name == "--auto") {
-            settings.autoLanguage = value != "0";
         } else if (name == "--turns") {
             settings.turns = std::stoi(value);
         } else if (name == "--turns-from") {

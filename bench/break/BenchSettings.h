@@ -21,9 +21,11 @@ struct Settings {
     bool padded = false;
     bool whole = false;
     bool messages = false;
+    bool shortMessages = false; // messages filling part of the square
     bool autoLanguage = false;
-    int turns = 0;     // cases per language, side and kind judged without a search
-    int turnsFrom = 0; // the first of those cases: fitting and checking use different ones
+    bool guess = false; // only guess the language of letters-only messages
+    int turns = 0;      // cases per language, side and kind judged without a search
+    int turnsFrom = 0;  // the first of those cases: fitting and checking use different ones
     std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
     std::vector<std::string> forms = {"as typed", "capitals", "letters"}; // of --messages
     // letters only, read with word spaces as the breaker reads them, at these prices of a cut

@@ -20,8 +20,9 @@
 // typed", capitals, a comma list) keeps only those forms.
 //
 //   BreakBench [--cases N] [--big-cases N] [--threads N] [--time S] [--sides 6,8,...]
-//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--explain 1] [--auto 1]
-//              [--candidates 1]
+//              [--langs de,en] [--whole 1] [--padded 1] [--messages 1] [--short 1]
+//              [--explain 1] [--auto 1]
+//              [--candidates 1] [--guess 1]
 //              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
 //              [--letters-cut-bits B,...] [--pair-weights W,...]]
 //
@@ -44,15 +45,23 @@
 // reading still cost least.
 // --turns-from N starts at the N-th case, so that weights fitted on some cases are checked on
 // others. This is how the judge's weights are fitted.
+// With --short 1 each case is a message that fills 40-55 % or 55-70 % of its square, the rest
+// random capitals, capitals with word spaces or letters only (--forms narrows them); a row per
+// side, form and band.
+// With --guess 1 nothing is broken: for each side and language, --cases letters-only messages
+// are encrypted and their language guessed as --lang auto guesses it; the table tells how often
+// it was right and what was chosen instead.
 // With --together 1,2,3,4 each case is that many messages of one block, letters only, written
 // with one grille and broken together; a row per side and count of messages.
 #include "BenchSettings.h"
 #include "CaseRunner.h"
 #include "CutRows.h"
+#include "GuessRows.h"
 #include "HeldOutText.h"
 #include "KeyRates.h"
 #include "MessageRows.h"
 #include "ModelDirectory.h"
+#include "ShortRows.h"
 #include "TogetherRows.h"
 #include "TurnRows.h"
 
@@ -63,6 +72,10 @@ int main(int argc, char** argv) {
     const Settings settings = parseArguments(argc, argv);
     const auto directory = breaker::ModelDirectory::find();
     ModelShelf shelf(directory);
+    if (settings.guess) {
+        runGuesses(settings, shelf);
+        return 0;
+    }
     if (settings.turns > 0) {
         std::printf("| lang | kind | cut bits | pair weight | cases | true reading cheapest |\n"
                     "|---|---|---|---|---|---|\n");
@@ -82,6 +95,10 @@ int main(int argc, char** argv) {
             const int cases = side >= 16 ? settings.bigCases : settings.cases;
             if (!settings.together.empty()) {
                 runTogether(settings, models, heldOut, side, cases);
+                continue;
+            }
+            if (settings.shortMessages) {
+                runShortMessages(settings, models, heldOut, side, cases);
                 continue;
             }
             if (settings.messages) {

@@ -88,9 +88,8 @@ void printCandidates(const breaker::BreakResult& result, int side, std::uint64_t
 
 } // namespace
 
-std::string ModelShelf::guess(const std::u32string& ciphertext, bool withSpaces) const {
-    return breaker::LanguageGuess::choose(
-        directory_, breaker::CellSymbols::symbols(ciphertext, withSpaces), withSpaces);
+std::string ModelShelf::guess(const breaker::BreakPlan& plan) const {
+    return breaker::LanguageGuess::choose(directory_, plan, nullptr);
 }
 
 double cpuSeconds(clockid_t clock) {
@@ -114,7 +113,6 @@ void runCase(const Settings& settings, const Models& models,
         plaintexts.push_back(cipher::decrypt(permutation, ciphertexts.back()));
     }
     const breaker::BreakPlan plan = breaker::BreakPlan::inspect(std::move(ciphertexts), {});
-    const std::u32string& ciphertext = plan.joined();
     const bool spaced = plan.withWordSpaces();
     breaker::BreakRequest request;
     models.shelf.models(models.language, spaced); // a model is read before the clock starts
@@ -123,8 +121,7 @@ void runCase(const Settings& settings, const Models& models,
     request.timeLimitSeconds = settings.seconds;
     const auto begin = std::chrono::steady_clock::now();
     const double cpuBegin = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    const std::string used =
-        settings.autoLanguage ? models.shelf.guess(ciphertext, spaced) : models.language;
+    const std::string used = settings.autoLanguage ? models.shelf.guess(plan) : models.language;
     row.languageRight += used == models.language ? 1 : 0;
     const auto& loaded = models.shelf.models(used, spaced);
     request.model = loaded.model.get();

@@ -27,7 +27,7 @@ public:
         }
         return slot;
     }
-    std::string guess(const std::u32string& ciphertext, bool withSpaces) const;
+    std::string guess(const breaker::BreakPlan& plan) const;
 
 private:
     std::filesystem::path directory_;

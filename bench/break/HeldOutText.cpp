@@ -103,7 +103,12 @@ std::size_t sentenceStart(const std::u32string& text, std::size_t from) {
 
 std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64& random, Form form,
                            std::vector<std::size_t>* wordEnds) {
-    const auto length = static_cast<std::size_t>(side * side);
+    return messageOfLength(heldOut, static_cast<std::size_t>(side * side), random, form, wordEnds);
+}
+
+std::u32string messageOfLength(const HeldOut& heldOut, std::size_t length,
+                               cipher::SplitMix64& random, Form form,
+                               std::vector<std::size_t>* wordEnds) {
     std::size_t start =
         sentenceStart(heldOut.spaced, random.below(heldOut.spaced.size() - 4 * length));
     if (start == heldOut.spaced.size()) { // none after that place: the text's first sentence

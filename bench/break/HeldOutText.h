@@ -31,5 +31,9 @@ std::u32string cutText(const Settings& settings, const HeldOut& heldOut, int sid
 // wordEnds, if given, receives where each word but the last ends.
 std::u32string messageText(const HeldOut& heldOut, int side, cipher::SplitMix64& random, Form form,
                            std::vector<std::size_t>* wordEnds = nullptr);
+// The same with at most length characters.
+std::u32string messageOfLength(const HeldOut& heldOut, std::size_t length,
+                               cipher::SplitMix64& random, Form form,
+                               std::vector<std::size_t>* wordEnds = nullptr);
 
 } // namespace bench

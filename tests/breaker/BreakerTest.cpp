@@ -240,6 +240,19 @@ TEST(Breaker, StopsAtTheTimeLimit) {
     EXPECT_FALSE(result.candidates.empty());
 }
 
+// Given a crib and time, a search that finds no key holding the crib starts again until the
+// time runs out: in a 2x2 square the diagonal cells A and D are never read one after the other.
+TEST(Breaker, GivenACribAndTimeSearchesOnWhileNoKeyHoldsIt) {
+    auto breakRequest = request(U"ABCD", "de");
+    breakRequest.options.sides = {2};
+    breakRequest.options.crib = U"AD";
+    breakRequest.request.timeLimitSeconds = 0.3;
+    const auto result = breakRequest.run();
+    EXPECT_TRUE(result.candidates.empty());
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_FALSE(result.interrupted);
+}
+
 // One line per candidate, so that two lists compare and print as a whole.
 std::vector<std::string> described(const breaker::BreakResult& result) {
     std::vector<std::string> lines;
@@ -620,9 +633,11 @@ TEST(BreakTogether, FindsTheGrilleThatNoTextAloneGives) {
         return result.candidates.empty() ? std::string()
                                          : cipher::formatKey(result.candidates.front().grille);
     };
-    for (const auto& text : ciphertexts) {
-        EXPECT_NE(breakWith({text}), "021301230") << cipher::encodeUtf8(text);
+    // the third alone is found as well, its padding read as padding
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(breakWith({ciphertexts[i]}), "021301230") << cipher::encodeUtf8(ciphertexts[i]);
     }
+    EXPECT_EQ(breakWith({ciphertexts[0], ciphertexts[1]}), "021301230");
     EXPECT_EQ(breakWith(ciphertexts), "021301230");
 }
 

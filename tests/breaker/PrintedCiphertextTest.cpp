@@ -1,5 +1,6 @@
 // Reading a ciphertext as it is printed: which white space separates groups or rows and which
-// is part of the text; and squares printed side by side.
+// is part of the text (a space is a cell where only the text as typed fits a square, and both
+// readings are kept where both fit); and squares printed side by side.
 #include "PrintedCiphertext.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ struct PrintedRow {
     const char32_t* cells;
     std::size_t spacesDropped;
     std::size_t lineBreaksDropped;
+    const char32_t* asTyped = U""; // the other reading, where both fit a square
 };
 
 void PrintTo(const PrintedRow& row, std::ostream* out) {
@@ -22,7 +24,12 @@ void PrintTo(const PrintedRow& row, std::ostream* out) {
 }
 
 const PrintedRow kPrintedRows[] = {
-    {"GroupsOfFiveLastShorter", U"ABCDE FGHIJ\nKLMNO PQ", U"ABCDEFGHIJKLMNOPQ", 2, 1},
+    {"GroupsOfFiveLastShorter", U"ABCDE FGHIJ\nKLMNO P", U"ABCDEFGHIJKLMNOP", 2, 1},
+    // 15 characters without the space fit no square, 16 with it do
+    {"SpaceThatIsACell", U"WONPIESHSISC RMI", U"WONPIESHSISC RMI", 0, 0},
+    {"GroupsBothFit", U"ABCD EFGH IJKL MNOP QRST", U"ABCDEFGHIJKLMNOPQRST", 4, 0,
+     U"ABCD EFGH IJKL MNOP QRST"},
+    {"OnlyTypedFitsGroupsOfFive", U"ABCDE FGHIJ\nKLMNO PQ", U"ABCDE FGHIJ\nKLMNO PQ", 0, 0},
     {"GroupsAcrossCrLfLines", U"ABCDE FGHIJ\r\nKLMNO PQRST\r\n", U"ABCDEFGHIJKLMNOPQRST", 2, 2},
     {"OneRowPerLineKeepsSpaces", U"A BCD\nEF GH\nIJK L", U"A BCDEF GHIJK L", 0, 2},
     {"RowsLastShorter", U"A BCD\nEF GH\nI", U"A BCDEF GHI", 0, 2},
@@ -41,6 +48,7 @@ TEST_P(Printed, DropsOnlyTheSeparatingWhiteSpace) {
     EXPECT_EQ(printed.cells, std::u32string(row.cells));
     EXPECT_EQ(printed.spacesDropped, row.spacesDropped);
     EXPECT_EQ(printed.lineBreaksDropped, row.lineBreaksDropped);
+    EXPECT_EQ(printed.asTyped, std::u32string(row.asTyped));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Printed, testing::ValuesIn(kPrintedRows),
@@ -50,8 +58,17 @@ TEST(PrintedCiphertext, SquaresSideBySideAreTheGroupsInTurn) {
     // two 3x3 squares: ABC/DEF/GHI and JKL/MNO/PQR
     const std::u32string typed = U"ABC JKL\nDEF MNO\nGHI PQR\n";
     EXPECT_TRUE(breaker::PrintedCiphertext::looksSideBySide(typed));
-    EXPECT_EQ(breaker::PrintedCiphertext::squaresSideBySide(typed),
-              (std::vector<std::u32string>{U"ABCDEFGHI", U"JKLMNOPQR"}));
+    const auto squares = breaker::PrintedCiphertext::squaresSideBySide(typed);
+    EXPECT_EQ(squares, (std::vector<std::u32string>{U"ABCDEFGHI", U"JKLMNOPQR"}));
+    EXPECT_EQ(breaker::PrintedCiphertext::sideOfSquares(squares), 3U);
+}
+
+TEST(PrintedCiphertext, SideOfSquaresIsTheirRowLength) {
+    const std::u32string fourByFour = U"ABCD EFGH IJKL MNOP";
+    EXPECT_EQ(breaker::PrintedCiphertext::sideOfSquares(
+                  breaker::PrintedCiphertext::squaresSideBySide(fourByFour)),
+              4U);
+    EXPECT_EQ(breaker::PrintedCiphertext::sideOfSquares({}), 0U);
 }
 
 TEST(PrintedCiphertext, GroupsThatAreNoRowsOfSquaresGiveNone) {

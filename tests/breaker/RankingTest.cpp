@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(WordPairsWeighed, WordPairs, testing::ValuesIn(kWordPai
 
 breaker::JudgedKey judged(std::size_t layout, const breaker::Key& key, double bits,
                           double wordPairBits) {
-    return {{layout, key, 0}, {U"TEXT"}, bits, wordPairBits, 16};
+    return {{layout, key, 0}, {U"TEXT"}, bits, wordPairBits, 16, {}};
 }
 
 // Side 4 in both directions: layout 0 clockwise, 1 counter-clockwise, one shape. Key 2222 in

@@ -3,10 +3,13 @@
 #include "RotationJudge.h"
 #include "BreakerFixture.h"
 #include "CellSymbols.h"
+#include "ModelDirectory.h"
+#include "WordSet.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 
 namespace {
 
@@ -64,6 +67,26 @@ TEST(RotationJudge, StopEndsReadingTheListEarly) {
     const auto symbols = breaker::CellSymbols::symbols(text, true);
     EXPECT_GT(partial.penaltyBits(symbols, true),
               breaker_test::judge("de").penaltyBits(symbols, true));
+}
+
+// The table prepared at build time judges as the list it was made from: the same words in the
+// same spellings.
+TEST(RotationJudge, ThePreparedTableJudgesAsItsList) {
+    const auto table = breaker::ModelDirectory::wordTable(MORVALIT_MODEL_DIR, "de");
+    if (!std::filesystem::exists(table)) {
+        GTEST_SKIP() << "no German word table in " << MORVALIT_MODEL_DIR;
+    }
+    const breaker::RotationJudge prepared(breaker::WordSet::open(table));
+    const auto& listed = breaker_test::judge("de");
+    for (const std::u32string text :
+         {U" GRÜSSE AUS DER STRASSE, DIE ÄPFEL SIND REIF UND ÜBERALL BLÜHT ES ",
+          U"GRUESSEAUSDERSTRASSEDIEAEPFELSINDREIFUNDUEBERALLBLUEHTESXQZ"}) {
+        const bool spaces = breaker::CellSymbols::hasNonLetters(text);
+        const auto symbols = breaker::CellSymbols::symbols(text, spaces);
+        EXPECT_EQ(prepared.messagePenalties(symbols, spaces),
+                  listed.messagePenalties(symbols, spaces));
+        EXPECT_EQ(prepared.penaltyBits(symbols, spaces), listed.penaltyBits(symbols, spaces));
+    }
 }
 
 } // namespace

@@ -83,9 +83,9 @@ uncovers 36 of 36 cells (complete)
 CAT_CIPHER = ("DWIEA   SRCKMAHUFLEATNZA  ESDEOFEMT FXAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")
 # Figures from the small models of tests/data (the tests set MORVALIT_MODEL_DIR to them).
 CAT_BROKEN = (b"1. 1.638 bits/char  side 6  key 010203123  clockwise\n"
-              b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+              b"   DIE KATZE SCHLAEFT AUF DEM WARMEN SOFA | XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
               b"2. 4.180 bits/char  side 6  key 232021301  clockwise\n"
-              b"    AUF DEM WARMEN SODIE KATZE SCHLAEFTXXXXXXXXXXXXXXXXXXFAXXXXXXXXXXXXXXXX\n")
+              b"    AUF DEM WARMEN SODIE KATZE SCHL | AEFTXXXXXXXXXXXXXXXXXXFAXXXXXXXXXXXXXXXX\n")
 CAT_JSON = b"""{
   "language": "de",
   "candidates": [
@@ -93,6 +93,9 @@ CAT_JSON = b"""{
       "text": "DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
       "plaintexts": [
         "DIE KATZE SCHLAEFT AUF DEM WARMEN SOFAXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
+      ],
+      "message_lengths": [
+        38
       ],
       "key": "010203123",
       "side": 6,
@@ -119,7 +122,7 @@ CR_CIPHER = b"AMNEIFJBKCODPGH\r"
 
 # The same sentence in letters only, padded with X, through the standard grille, broken.
 LETTERS_BROKEN = (b"1. 2.892 bits/char  side 6  key 010203123  clockwise\n"
-                  b"   DIEKATZESCHLAEFTAUFDEMWARMENSOFAXXXX\n")
+                  b"   DIEKATZESCHLAEFTAUFDEMWARMENSOFA | XXXX\n")
 
 
 # Three messages of one grille (key 021301230) that the small German model breaks only together;
@@ -128,8 +131,11 @@ JOINT = [b"NVWHOTEIIURSHAMDMDZJTZQAMYSIWICATPLG", b"WNKMPNSIRFIOFMRGSEVBSGKHACER
          b"DSPJSTNIXAIXWCEHTUXVTWMETPRZJUPIUBSL"]
 JOINT_PLAIN = [b"NIMMDASALTERADMITPVOUHZJZWGWHISTQYIC", b"WIRSEHENUNSIMGARTENPFFVBGDUKMROSKCWH",
                b"DIETUERISTNICHTZUBSSAWXVWJLPJXXTMPUP"]
+# where the judge reads each message to end, the rest read as padding
+JOINT_MESSAGE_LENGTHS = [4, 3, 7]
 JOINT_BROKEN = (b"1. 5.167 bits/char  side 6  key 021301230  clockwise\n" +
-                b"".join(b"   %d: %s\n" % (i + 1, text) for i, text in enumerate(JOINT_PLAIN)))
+                b"".join(b"   %d: %s | %s\n" % (i + 1, text[:n], text[n:])
+                         for i, (text, n) in enumerate(zip(JOINT_PLAIN, JOINT_MESSAGE_LENGTHS))))
 JOINT_JSON = b"""{
   "language": "de",
   "candidates": [
@@ -139,6 +145,11 @@ JOINT_JSON = b"""{
         "%s",
         "%s",
         "%s"
+      ],
+      "message_lengths": [
+        4,
+        3,
+        7
       ],
       "key": "021301230",
       "side": 6,
@@ -457,7 +468,7 @@ CASES = [
          stdout=b"1. 3.104 bits/char  side 6  key 102213120  clockwise\n"
                 b"   1: DIEKATZESCHLAEFTAUFDEMWARMENSOFAUNDD\n"
                 b"   2: ERHUNDLIEGTUNTERDEMTISCHAMFENSTERUND\n"
-                b"   3: WARTETAUFDENABENDXXXXXXXXXXXXXXXXXXX\n",
+                b"   3: WARTETAUFDENABEND | XXXXXXXXXXXXXXXXXXX\n",
          stderr=b"morvalit-cli: read as 3 squares printed side by side, each a ciphertext\n"),
     # read as printed, row after row across the squares, no decryption holds the crib; the
     # option is suggested
@@ -492,8 +503,8 @@ CASES = [
                 b"key\n"),
     Case("break-auto-says-its-choice", ["break", "--lang", "auto", "--side", "6", "--direction",
                                         "cw", "--top", "2", "--quiet", CAT_CIPHER],
-         stdout=CAT_BROKEN, stderr=b"morvalit-cli: language de (chosen by the letter "
-                                   b"frequencies)\n"),
+         stdout=CAT_BROKEN, stderr=b"morvalit-cli: language de (guessed from the "
+                                   b"ciphertext)\n"),
     Case("break-auto-json", ["break", "--lang", "auto", "--side", "6", "--direction", "cw",
                              "--top", "1", "--json", CAT_CIPHER], stdout=CAT_JSON),
     Case("break-auto-without-models", ["break", "--lang", "auto", CAT_CIPHER], status=1,

@@ -1,7 +1,8 @@
 // The candidates of a break: moving through them changes nothing, activating one loads the
 // cells that were broken with its grille, text and letter squares, Ctrl+Z takes that back, an
-// edit of the ciphertext drops them, a crib with "ß" is read as the command line reads it, and
-// their count is said in good German. The first break serves the tests that follow it.
+// edit of the ciphertext drops them, their padding is drawn grey, a crib with "ß" is read as the
+// command line reads it, and their count is said in good German. The first break serves the tests
+// that follow it.
 
 #include "BreakPanel.h"
 #include "CipherPanel.h"
@@ -14,6 +15,7 @@
 #include "LetterFolding.h"
 #include "StandardGrille.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,11 +58,13 @@ class CandidateTest : public QObject {
 private slots:
     void initTestCase();
     void movingThroughTheListChangesNoText();
+    void paddingIsDrawnGrey();
     void activatingLoadsTheBrokenCells();
     void editingTheCiphertextDropsTheCandidates();
     void cribWithSharpSFindsTheGrille();
     void oneCandidateIsCountedInTheSingular();
     void lineBreaksThatAreCellsAreBroken();
+    void automaticLanguageIsNamedInTheResult();
 
 private:
     bool breakNow();
@@ -119,6 +123,23 @@ void CandidateTest::movingThroughTheListChangesNoText() {
     QCOMPARE(cipher->ciphertextEdit()->toPlainText(), typedCiphertext_);
     QCOMPARE(werkstatt_->grillePanel()->editor().grille().side(), 4);
     QCOMPARE(cipher->squareViews().front()->square().side, 4);
+}
+
+// The best candidate's padding, after the message as the judge read it, is drawn grey, as the
+// squares draw it; the item's text stays the plain text.
+void CandidateTest::paddingIsDrawnGrey() {
+    BreakPanel* panel = werkstatt_->breakPanel();
+    const breaker::Candidate& candidate = panel->candidates().front();
+    const QString plaintext = fromUcs4(candidate.plaintexts.front());
+    const auto message = static_cast<qsizetype>(candidate.messageLengths.front());
+    QVERIFY(message < plaintext.size());
+    const QListWidgetItem* best = panel->candidateList()->item(0);
+    const QString shown = best->data(BreakPanel::kShownTextRole).toString();
+    QVERIFY2(shown.endsWith(plaintext.left(message) +
+                            QStringLiteral("<span style=\"color:gray\">") + plaintext.mid(message) +
+                            QStringLiteral("</span>")),
+             qPrintable(shown));
+    QVERIFY(best->text().endsWith(plaintext));
 }
 
 // Enter on the right candidate: its grille, its text, the 36 cells without the spaces and line
@@ -198,6 +219,29 @@ void CandidateTest::lineBreaksThatAreCellsAreBroken() {
     const auto& candidates = panel->candidates();
     QVERIFY2(std::any_of(candidates.begin(), candidates.end(),
                          [](const auto& c) { return c.plaintext == U"AB\n\n"; }),
+             qPrintable(panel->statusLabel()->text()));
+}
+
+// "automatisch" guesses the language of the ciphertext; the result says which it took, and a
+// break with a language chosen by hand says nothing of it.
+void CandidateTest::automaticLanguageIsNamedInTheResult() {
+    BreakPanel* panel = werkstatt_->breakPanel();
+    panel->sideBox()->setValue(6);
+    panel->ciphertextEdit()->setPlainText(fromUcs4(cipher::encrypt(
+        standard, cipher::foldToLetters(U"Die Katze schläft auf dem warmen Sofa und"), {})));
+    const int automatic = panel->languageBox()->findData(QStringLiteral("auto"));
+    QVERIFY(automatic >= 0);
+    QCOMPARE(panel->languageBox()->itemText(automatic), QStringLiteral("automatisch"));
+    panel->languageBox()->setCurrentIndex(automatic);
+    QVERIFY(breakNow());
+    const QString status = panel->statusLabel()->text();
+    QVERIFY2(status.contains(QStringLiteral(" Sprache automatisch gewählt: Deutsch.")),
+             qPrintable(status));
+    QVERIFY2(!panel->candidates().empty(), qPrintable(status));
+
+    panel->languageBox()->setCurrentIndex(panel->languageBox()->findData(QStringLiteral("de")));
+    QVERIFY(breakNow());
+    QVERIFY2(!panel->statusLabel()->text().contains(QStringLiteral("automatisch")),
              qPrintable(panel->statusLabel()->text()));
 }
 

@@ -62,6 +62,7 @@ private slots:
     void lineBreaksThatAreCellsStay();
     void manySquaresShowTheFirstAndCountTheRest();
     void longTextKeepsTheWindowAnswering();
+    void longLineIsShownCopiedAndDecryptedWhole();
     void breakingTakesTheCiphertext();
 };
 
@@ -214,6 +215,39 @@ void CipherPanelTest::longTextKeepsTheWindowAnswering() {
     QCOMPARE(panel->squareViews().size(), CipherPanel::shownSquares);
     undo(panel->ciphertextEdit());
     QCOMPARE(panel->ciphertextEdit()->toPlainText(), QStringLiteral("BEFORE"));
+}
+
+// 300,000 letters only make a ciphertext of one line, which the field holds in blocks that can
+// each be laid out at once: "Geheimtext kopieren" copies it whole, and decrypting it gives the
+// letters back.
+void CipherPanelTest::longLineIsShownCopiedAndDecryptedWhole() {
+    Werkstatt werkstatt;
+    CipherPanel* panel = werkstatt.cipherPanel();
+    QString letters;
+    while (letters.size() < 300000) {
+        letters += QStringLiteral("WERKSTATTOHNELEERZEICHEN");
+    }
+    panel->plaintextEdit()->setPlainText(letters);
+    panel->lettersBox()->setChecked(true);
+    panel->paddingBox()->setCurrentIndex(1);
+    QSignalSpy finished(panel, &CipherPanel::runFinished);
+    panel->encrypt();
+    QVERIFY(finished.wait(60000));
+    const cipher::Permutation permutation(cipher::standardGrille(), cipher::Direction::Clockwise);
+    const QString expected =
+        fromUcs4(cipher::encrypt(permutation, ucs4(letters), cipher::Padding::character(U'X')));
+    QVERIFY(panel->ciphertextEdit()->text() == expected);
+    QVERIFY(panel->ciphertextEdit()->document()->blockCount() > 1);
+
+    QTest::mouseClick(panel->copyButton(), Qt::LeftButton);
+    QVERIFY(QApplication::clipboard()->text() == expected);
+
+    type(panel->plaintextEdit(), QStringLiteral("BEFORE"));
+    panel->decrypt();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(panel->plaintextEdit()->text().startsWith(letters));
+    undo(panel->plaintextEdit());
+    QCOMPARE(panel->plaintextEdit()->text(), QStringLiteral("BEFORE"));
 }
 
 // "Knacken …" is there after encrypting, not after decrypting, and hands the run's ciphertext

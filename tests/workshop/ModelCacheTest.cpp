@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -38,6 +39,7 @@ class ModelCacheTest : public QObject {
 private slots:
     void keepsTheLastTwoKinds();
     void aStoppedLoadIsNotKept();
+    void aKeptKindIsNotHeldUpByALoad();
 };
 
 void ModelCacheTest::keepsTheLastTwoKinds() {
@@ -73,6 +75,34 @@ void ModelCacheTest::aStoppedLoadIsNotKept() {
     const std::atomic<bool> go{false};
     QVERIFY(cache.get("de", false, go) != nullptr);
     QCOMPARE(counted.loads["de-letters"], 2);
+}
+
+// A break of a kind the cache holds starts while another worker still loads another kind.
+void ModelCacheTest::aKeptKindIsNotHeldUpByALoad() {
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ModelCache cache(2, [&](const std::string& language, bool, const std::atomic<bool>*) {
+        if (language == "en") {
+            entered.set_value();
+            // gives up after a while, so that a fault shows as a failure, not a hang
+            released.wait_for(std::chrono::seconds(20));
+        }
+        breaker::BreakModels models;
+        models.language = language;
+        return models;
+    });
+    const std::atomic<bool> go{false};
+    const ModelCache::Models german = cache.get("de", false, go);
+    auto english = std::async(std::launch::async, [&] { return cache.get("en", false, go); });
+    entered.get_future().wait();
+    auto keptGerman = std::async(std::launch::async, [&] { return cache.get("de", false, go); });
+    const bool handedOut =
+        keptGerman.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    release.set_value();
+    QVERIFY2(handedOut, "the kept German models waited for the English load");
+    QCOMPARE(keptGerman.get(), german);
+    QCOMPARE(english.get()->language, std::string("en"));
 }
 
 QTEST_GUILESS_MAIN(ModelCacheTest)

@@ -7,14 +7,17 @@
 #include "GrilleText.h"
 #include "GrilleView.h"
 #include "LetterSquareView.h"
+#include "StepPanel.h"
 #include "Werkstatt.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +31,11 @@ constexpr int usableHeight = 768 - 48;
 
 int cellExtent(const SquareTable* table) {
     return table->sizeHint().width() / table->side();
+}
+
+// The cells as they are drawn, in the room the window gives them.
+int drawnCell(const SquareTable* table) {
+    return table->cellRect(0, 0).width();
 }
 
 bool showActive(QWidget& window) {
@@ -48,6 +56,8 @@ private slots:
     void fitsTheScreenAtOneTimes_data();
     void fitsTheScreenAtOneTimes();
     void zoomsItsOwnTextsAndRemembersIt();
+    void drawnCellsGrowWithTheZoom_data();
+    void drawnCellsGrowWithTheZoom();
 };
 
 // The zoom is kept where this test alone reads it.
@@ -61,6 +71,7 @@ void ZoomTest::fitsTheScreenAtOneTimes_data() {
     QTest::addColumn<int>("tab");
 
     QTest::newRow("side 6, encrypting") << QStringLiteral("0123012301230") << 0;
+    QTest::newRow("side 8, step by step") << QStringLiteral("0123012301230123") << 1;
     QTest::newRow("side 20, step by step") << QString(100, u'0') << 1;
     QTest::newRow("side 40, breaking") << QString(400, u'1') << 2;
     QTest::newRow("side 100, encrypting") << QString(2500, u'2') << 0;
@@ -127,6 +138,58 @@ void ZoomTest::zoomsItsOwnTextsAndRemembersIt() {
         QVERIFY(!next.zoomOutAction()->isEnabled());
     }
     QCOMPARE(Werkstatt().zoom(), 100);
+}
+
+void ZoomTest::drawnCellsGrowWithTheZoom_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("side 6 at 150 %") << QStringLiteral("0123012301230") << 150;
+    QTest::newRow("side 8 at 200 %") << QStringLiteral("0123012301230123") << 200;
+    QTest::newRow("side 8 at 300 %") << QStringLiteral("0123012301230123") << 300;
+}
+
+// For the back row the grille, the letter squares and the step view are drawn larger by the
+// zoom, as the texts are, on a screen that the zoomed window no longer fits; the panels scroll
+// instead.
+void ZoomTest::drawnCellsGrowWithTheZoom() {
+    QFETCH(QString, key);
+    QFETCH(int, zoom);
+    Werkstatt werkstatt;
+    werkstatt.setZoom(100);
+    werkstatt.grillePanel()->setGrille(cipher::parseKey(key.toStdString()),
+                                       cipher::Direction::Clockwise);
+    CipherPanel* cipher = werkstatt.cipherPanel();
+    cipher->plaintextEdit()->setPlainText(QStringLiteral("KOMM UND BRING VELMO MIT"));
+    cipher->encrypt();
+    QVERIFY(showActive(werkstatt));
+    struct Cells {
+        int grille;
+        int square;
+        int step;
+    };
+    const auto drawn = [&werkstatt, cipher] {
+        Cells cells{drawnCell(werkstatt.grillePanel()->view()),
+                    drawnCell(cipher->squareViews().front()), 0};
+        werkstatt.tabs()->setCurrentIndex(1);
+        QTest::qWait(50);
+        cells.step = drawnCell(werkstatt.stepPanel()->view());
+        werkstatt.tabs()->setCurrentIndex(0);
+        QTest::qWait(50);
+        return cells;
+    };
+    const Cells atOne = drawn();
+
+    werkstatt.setZoom(zoom);
+    QTest::qWait(50);
+    const Cells zoomed = drawn();
+    const auto grown = [zoom](int cell) { return cell * zoom / 100 * 9 / 10; };
+    const auto said = [](int cell, int one) {
+        return QStringLiteral("cells of %1 pixels, %2 at 100 %").arg(cell).arg(one);
+    };
+    QVERIFY2(zoomed.grille >= grown(atOne.grille), qPrintable(said(zoomed.grille, atOne.grille)));
+    QVERIFY2(zoomed.square >= grown(atOne.square), qPrintable(said(zoomed.square, atOne.square)));
+    QVERIFY2(zoomed.step >= grown(atOne.step), qPrintable(said(zoomed.step, atOne.step)));
+    QVERIFY(werkstatt.frameGeometry().height() <= werkstatt.screen()->availableGeometry().height());
 }
 
 QTEST_MAIN(ZoomTest)

@@ -72,10 +72,8 @@
         <translation>Breaking …</translation>
     </message>
     <message>
-        <source>%1 Bit/Zeichen, Seite %2, %3
-%4</source>
-        <translation>%1 bits/char, side %2, %3
-%4</translation>
+        <source>%1 Bit/Zeichen, Seite %2, %3</source>
+        <translation>%1 bits/char, side %2, %3</translation>
     </message>
     <message>
         <source>Abgebrochen</source>
@@ -148,6 +146,14 @@
     <message>
         <source>Französisch</source>
         <translation>French</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Sprache automatisch gewählt: %1.</source>
+        <translation>Language chosen automatically: %1.</translation>
     </message>
     <message>
         <source>&amp;Quadrate nebeneinander gedruckt</source>
