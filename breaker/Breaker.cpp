@@ -31,7 +31,7 @@ BreakResult Breaker::run(const BreakPlan& plan, const BreakRequest& request) {
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const LayoutScorers scorers(plan, *request.model);
     const Judging judging(plan, scorers, *request.model, request.spacedModel, request.judge,
-                          request.wordPairs);
+                          request.wordPairs, request.settings);
     // given a crib and time, the search starts again, with other seeds, while no key holds it
     const bool untilCribHolds = !plan.crib().empty() && request.timeLimitSeconds > 0;
     std::vector<JudgedKey> judged;
@@ -51,7 +51,8 @@ BreakResult Breaker::run(const BreakPlan& plan, const BreakRequest& request) {
         }
     }
     BreakResult result;
-    result.candidates = Ranking::candidates(plan, judged, request.top);
+    result.candidates =
+        Ranking::candidates(plan, judged, request.top, request.settings.wordPairWeight);
     result.interrupted = control.interrupted();
     result.timedOut = !result.interrupted && (searchTimedOut || control.timedOut());
     result.keysTried = control.keysTried();

@@ -89,13 +89,15 @@ TEST_P(Message, TrueStartCostsLessThanEveryOtherTurn) {
     const bool spaces = breaker::CellSymbols::hasNonLetters(text);
     const auto& model = breaker_test::model(row.language, spaces);
     const auto* words = breaker_test::words(row.language);
+    const auto settings = breaker::JudgeSettings::of(row.language);
     if (spaces || row.told != Told::Read) {
-        expectTrueStartCheapest(breaker::MessageJudge(model, words), text);
+        expectTrueStartCheapest(breaker::MessageJudge(model, words, settings), text);
     }
     if (!spaces && row.told != Told::Plain) {
         SCOPED_TRACE("read with word spaces");
         expectTrueStartCheapest(
-            breaker::MessageJudge(model, breaker_test::model(row.language, true), words), text);
+            breaker::MessageJudge(model, breaker_test::model(row.language, true), words, settings),
+            text);
     }
 }
 
