@@ -54,7 +54,7 @@ BreakResult Breaker::run(const BreakPlan& plan, const BreakRequest& request) {
     SearchControl control(request.interrupt, request.timeLimitSeconds, request.onProgress);
     const LayoutScorers scorers(plan, *request.model);
     const Judging judging(plan, scorers, *request.model, request.spacedModel, request.judge,
-                          request.wordPairs);
+                          request.wordPairs, request.settings);
     KeySearchSettings settings = searchSettings(request);
     settings.judge = [&judging](const FoundKey& key) { return judging.bitsPerCharacter(key); };
     // given a crib and time, the search starts again, with other seeds, while no key holds it
@@ -77,7 +77,8 @@ BreakResult Breaker::run(const BreakPlan& plan, const BreakRequest& request) {
         }
     }
     BreakResult result;
-    result.candidates = Ranking::candidates(plan, judged, request.top);
+    result.candidates =
+        Ranking::candidates(plan, judged, request.top, request.settings.wordPairWeight);
     result.interrupted = control.interrupted();
     result.timedOut = !result.interrupted && (searchTimedOut || control.timedOut());
     result.keysTried = control.keysTried();

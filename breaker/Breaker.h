@@ -11,6 +11,7 @@
 
 #include "AnnealingSearch.h"
 #include "BreakPlan.h"
+#include "JudgeSettings.h"
 #include "LanguageModel.h"
 #include "Ranking.h"
 #include "SearchControl.h"
@@ -35,6 +36,7 @@ struct BreakRequest {
     // Letters only with the spaced model, optional: the language's word pairs, which tell the
     // readings of a grille apart when a single text is broken (see Ranking).
     const WordPairModel* wordPairs = nullptr;
+    JudgeSettings settings; // those of the model's language (see JudgeSettings::of)
     std::size_t top = 3;
     std::uint64_t seed = kDefaultSeed;
     double timeLimitSeconds = 0; // 0: no limit

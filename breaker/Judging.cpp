@@ -9,21 +9,21 @@ namespace {
 
 MessageJudge messageJudge(const BreakPlan& plan, const LanguageModel& model,
                           const LanguageModel* spacedModel, const RotationJudge* words,
-                          const WordPairModel* wordPairs) {
+                          const WordPairModel* wordPairs, const JudgeSettings& settings) {
     if (plan.judgesWithSpacedModel() && spacedModel != nullptr) {
-        return {model, *spacedModel, words, MessageJudge::kSpacingCutBits,
+        return {model, *spacedModel, words, settings,
                 plan.judgesWithWordPairs() ? wordPairs : nullptr};
     }
-    return {model, words};
+    return {model, words, settings};
 }
 
 } // namespace
 
 Judging::Judging(const BreakPlan& plan, const LayoutScorers& scorers, const LanguageModel& model,
                  const LanguageModel* spacedModel, const RotationJudge* words,
-                 const WordPairModel* wordPairs)
+                 const WordPairModel* wordPairs, const JudgeSettings& settings)
     : plan_(plan), scorers_(scorers),
-      messages_(messageJudge(plan, model, spacedModel, words, wordPairs)) {}
+      messages_(messageJudge(plan, model, spacedModel, words, wordPairs, settings)) {}
 
 double Judging::seconds(std::size_t keys) const {
     const auto begin = std::chrono::steady_clock::now();

@@ -31,7 +31,7 @@ public:
     // model: of the plan's kind; the others may be null.
     Judging(const BreakPlan& plan, const LayoutScorers& scorers, const LanguageModel& model,
             const LanguageModel* spacedModel, const RotationJudge* words,
-            const WordPairModel* wordPairs);
+            const WordPairModel* wordPairs, const JudgeSettings& settings);
 
     // About how long judging this many keys takes: that of the first layout's identity key
     // that many times.

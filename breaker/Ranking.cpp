@@ -46,13 +46,14 @@ Candidate candidate(const BreakPlan& plan, const JudgedKey& judged, double bitsP
 } // namespace
 
 std::vector<Candidate> Ranking::candidates(const BreakPlan& plan,
-                                           const std::vector<JudgedKey>& judged, std::size_t top) {
+                                           const std::vector<JudgedKey>& judged, std::size_t top,
+                                           double wordPairWeight) {
     std::vector<WordPairScore> scores;
     for (std::size_t i = 0; i < judged.size(); ++i) {
         scores.push_back(
             {sameGrilleAs(plan, judged, i, false), judged[i].bits, judged[i].wordPairBits});
     }
-    const std::vector<double> bits = withWordPairs(scores);
+    const std::vector<double> bits = withWordPairs(scores, wordPairWeight);
     std::vector<Placing> placings;
     for (std::size_t i = 0; i < judged.size(); ++i) {
         placings.push_back({sameGrilleAs(plan, judged, i, true), bits[i],

@@ -1,8 +1,9 @@
 // The candidates of a break in the order shown. Letters only, the readings of one grille (its
 // quarter turns and both directions) are also told apart by how their words follow each other:
-// each pays kWordPairWeight of its word-pair bits beyond the cheapest of them. The candidates
-// come cheapest first by bits per character, at least top of them, and on through the winner's
-// last quarter turn when its next best turn stays within kCloseBits of it, those turns marked.
+// each pays a weight (see JudgeSettings) of its word-pair bits beyond the cheapest of them. The
+// candidates come cheapest first by bits per character, at least top of them, and on through the
+// winner's last quarter turn when its next best turn stays within kCloseBits of it, those turns
+// marked.
 #pragma once
 
 #include "BreakPlan.h"
@@ -33,16 +34,13 @@ struct Candidate {
 
 class Ranking {
 public:
-    // The weight of the word pairs: fitted with BreakBench --turns --pair-weights on held-out
-    // messages and cuts of the eight languages, letters only, from 0 and checked from 1000; the
-    // share of messages told right rose in every language, that of cuts fell by at most half a
-    // point.
-    static constexpr double kWordPairWeight = 0.75;
     // Quarter turns whose judged costs differ by less than this many bits are all shown.
     static constexpr double kCloseBits = 3.0;
 
+    // wordPairWeight: that of the language's JudgeSettings.
     static std::vector<Candidate> candidates(const BreakPlan& plan,
-                                             const std::vector<JudgedKey>& judged, std::size_t top);
+                                             const std::vector<JudgedKey>& judged, std::size_t top,
+                                             double wordPairWeight);
 
     // A decryption's bits and word-pair bits; sameGrilleAs is the place of the first decryption
     // of its grille in any quarter turn and direction.
@@ -52,9 +50,9 @@ public:
         double wordPairBits = 0;
     };
     // Each decryption's bits with weight times what its word pairs cost beyond the cheapest of
-    // its grille; weight is kWordPairWeight but when it is being fitted.
+    // its grille.
     static std::vector<double> withWordPairs(const std::vector<WordPairScore>& scores,
-                                             double weight = kWordPairWeight);
+                                             double weight);
 
     // A decryption to place: sameGrilleAs is the place of the first decryption of its grille in
     // any quarter turn of one layout.

@@ -181,6 +181,7 @@ breaker::BreakRequest makeRequest(const BreakOptions& options, const breaker::Br
     request.judge = models.judge.get();
     request.spacedModel = models.spacedModel.get();
     request.wordPairs = models.wordPairs.get();
+    request.settings = breaker::JudgeSettings::of(models.language);
     request.top = options.top;
     request.seed = options.seed;
     request.timeLimitSeconds = options.timeLimit;

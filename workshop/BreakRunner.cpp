@@ -174,6 +174,7 @@ void BreakRunner::search(const BreakOrder& order, unsigned generation,
         request.judge = models->judge.get();
         request.spacedModel = models->spacedModel.get();
         request.wordPairs = models->wordPairs.get();
+        request.settings = breaker::JudgeSettings::of(models->language);
         request.interrupt = &flags->interrupt;
         request.onProgress = [&mailbox, generation](const breaker::Progress& progress) {
             mailbox->post(generation, false,

@@ -1,6 +1,10 @@
 #include "BenchSettings.h"
 
+#include "JudgeSettings.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <utility>
@@ -28,6 +32,20 @@ std::vector<double> parseNumbers(const std::string& list) {
 
 std::vector<std::string> parseWords(const std::string& list) {
     return parseList(list, [](const std::string& item) { return item; });
+}
+
+// NAME=V1,V2,...: a judge setting and the values to try.
+Settings::Sweep parseSweep(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    Settings::Sweep sweep{argument.substr(0, equals), {}};
+    if (equals == std::string::npos || !breaker::JudgeSettings{}.set(sweep.name, 0)) {
+        std::fprintf(stderr,
+                     "BreakBench: --judge takes NAME=V1,V2,... of a judge setting, not %s\n",
+                     argument.c_str());
+        std::exit(2);
+    }
+    sweep.values = parseNumbers(argument.substr(equals + 1));
+    return sweep;
 }
 
 } // namespace
@@ -79,12 +97,16 @@ Settings parseArguments(int argc, char** argv) {
             settings.turns = std::stoi(value);
         } else if (name == "--turns-from") {
             settings.turnsFrom = std::stoi(value);
+        } else if (name == "--judge") {
+            settings.sweeps.push_back(parseSweep(value));
         } else if (name == "--letters-cut-bits") {
-            settings.lettersCutBits = parseNumbers(value);
+            settings.sweeps.push_back({"spacing-cut", parseNumbers(value)});
         } else if (name == "--cut-bits") {
-            settings.cutBits = parseNumbers(value);
+            settings.sweeps.push_back({"cased-cut", parseNumbers(value)});
         } else if (name == "--pair-weights") {
-            settings.pairWeights = parseNumbers(value);
+            settings.sweeps.push_back({"pair-weight", parseNumbers(value)});
+        } else if (name == "--turn-kinds") {
+            settings.turnKinds = parseWords(value);
         } else if (name == "--forms") {
             settings.forms = parseWords(value);
         } else if (name == "--together") {

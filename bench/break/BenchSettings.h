@@ -1,9 +1,6 @@
 // What a BreakBench run measures, as its arguments say (see BreakBench.cpp).
 #pragma once
 
-#include "MessageJudge.h"
-#include "Ranking.h"
-
 #include <string>
 #include <vector>
 
@@ -27,12 +24,16 @@ struct Settings {
     bool guess = false; // only guess the language of letters-only messages
     int turns = 0;      // cases per language, side and kind judged without a search
     int turnsFrom = 0;  // the first of those cases: fitting and checking use different ones
-    std::vector<double> cutBits = {breaker::MessageJudge::kCasedCutBits};
     std::vector<std::string> forms = {"as typed", "capitals", "letters"}; // of --messages
-    // letters only, read with word spaces as the breaker reads them, at these prices of a cut
-    std::vector<double> lettersCutBits = {breaker::MessageJudge::kSpacingCutBits};
-    std::vector<double> pairWeights = {breaker::Ranking::kWordPairWeight};
-    std::vector<int> together; // counts of messages broken together
+    // --turns: the judge settings tried in place of the language's own (see JudgeSettings), each
+    // by name with its values; every combination of them is tried.
+    struct Sweep {
+        std::string name;
+        std::vector<double> values;
+    };
+    std::vector<Sweep> sweeps;
+    std::vector<std::string> turnKinds; // --turns: only these kinds of text (empty: all)
+    std::vector<int> together;          // counts of messages broken together
 };
 
 // How a message is written before encryption.
@@ -40,7 +41,8 @@ enum class Form { AsTyped, Capitals, Letters };
 
 const char* formName(Form form);
 
-// The settings of the arguments, given as pairs of a name and a value.
+// The settings of the arguments, given as pairs of a name and a value; an unknown judge setting
+// is told on standard error, exit 2.
 Settings parseArguments(int argc, char** argv);
 
 } // namespace bench

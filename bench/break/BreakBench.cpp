@@ -1,4 +1,4 @@
-// Measures the breaker on held-out text (the tenth of the fortunes the models never saw).
+// Measures the breaker on held-out text (the tenth of the documents the models never saw).
 // For each language and side it makes cases from random places of the held-out text, half
 // with word spaces and half letters only, each encrypted with its own random complete grille
 // in a random direction, breaks them with the side and direction unknown, and prints how many
@@ -24,8 +24,9 @@
 //              [--short 1 [--crib-words N]]
 //              [--explain 1] [--auto 1]
 //              [--candidates 1] [--guess 1]
-//              [--together 1,2,...] [--turns N [--turns-from N] [--cut-bits B,...]
-//              [--letters-cut-bits B,...] [--pair-weights W,...]]
+//              [--together 1,2,...] [--turns N [--turns-from N] [--judge NAME=V,... ...]
+//              [--turn-kinds K,...]
+//              [--cut-bits B,...] [--letters-cut-bits B,...] [--pair-weights W,...]]
 //
 // Each break is given --time seconds, 60 unless told; --time 0 searches as a break given no
 // time does, until its stop rule ends it.
@@ -36,11 +37,14 @@
 // With --turns N nothing is searched: for each language and side, N random cuts (half with word
 // spaces) and N messages of each form are judged in their eight readings by the grille (four
 // quarter turns, two directions), from other places of the held-out text than the breaking
-// cases, and the table tells how often the true reading cost least, once for each price of a
-// cut typed with capitals and small letters in --cut-bits (a comma list; the judge's own by
-// default), letters only of a cut read with word spaces in --letters-cut-bits, and for each
-// weight of the word pairs in --pair-weights. With --explain 1 each miss is told on standard
-// error: the true reading's and the cheapest reading's bits and texts.
+// cases, and the table tells how often the true reading cost least: letters only read with
+// word spaces as a break reads them, and by the letters-only model alone ("plain") as the
+// language guess reads them. The judge has the language's own settings (see JudgeSettings)
+// unless --judge NAME=V1,V2,... names one of them and the values to try (given again for
+// others, every combination is tried); --cut-bits, --letters-cut-bits and --pair-weights are
+// short for cased-cut, spacing-cut and pair-weight; --turn-kinds "cut plain,msg plain" (say)
+// judges only those kinds of text. With --explain 1 each miss is told on
+// standard error: the true reading's and the cheapest reading's bits and texts.
 // For messages letters only it also tells how many had a quarter turn that is whole words too
 // (no padding, and the turn starts at a word start), and for how many of those the true
 // reading still cost least.
@@ -78,8 +82,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (settings.turns > 0) {
-        std::printf("| lang | kind | cut bits | pair weight | cases | true reading cheapest |\n"
-                    "|---|---|---|---|---|---|\n");
+        std::printf("| lang | kind | judge settings | cases | true reading cheapest |\n"
+                    "|---|---|---|---|---|\n");
         for (const auto& language : settings.languages) {
             judgeTurns(settings, shelf, language);
         }

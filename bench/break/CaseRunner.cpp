@@ -130,6 +130,7 @@ void runCase(const Settings& settings, const Models& models,
     request.judge = loaded.judge.get();
     request.spacedModel = loaded.spacedModel.get();
     request.wordPairs = loaded.wordPairs.get();
+    request.settings = breaker::JudgeSettings::of(used);
     const breaker::BreakResult result = breaker::Breaker::run(plan, request);
     row.cpuSeconds.push_back(cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBegin);
     row.seconds.push_back(

@@ -1,4 +1,4 @@
-// The held-out text of a language (the tenth of the fortunes the models never saw) and the
+// The held-out text of a language (the tenth of the documents the models never saw) and the
 // texts BreakBench cuts from it: random cuts, whole words and messages.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace bench {
 
-// The held-out fortunes as one text in both forms: as typed with word spaces (each run of
+// The held-out texts as one text in both forms: as typed with word spaces (each run of
 // white space one space, punctuation, digits, case and umlauts kept, as the window and encrypt
 // keep them), and letters only as encrypt --letters writes them.
 struct HeldOut {

@@ -40,36 +40,61 @@ std::vector<std::u32string> readingsOf(const std::u32string& plaintext) {
     return readings;
 }
 
-// For each weight of the word pairs, whether the plaintext costs the judge less than each of its
+// Whether the plaintext costs the judge, with the word pairs at weight, less than each of its
 // other readings by the grille; with explain a miss is told on standard error, after the
 // explanation's label, with the cheapest reading and the padding's length.
-std::vector<bool> trueReadingCheapest(const breaker::MessageJudge& judge,
-                                      const std::u32string& plaintext,
-                                      const std::vector<double>& weights,
-                                      const std::string& explain, std::size_t padding) {
+bool trueReadingCheapest(const breaker::MessageJudge& judge, const std::u32string& plaintext,
+                         double weight, const std::string& explain, std::size_t padding) {
     const std::vector<std::u32string> texts = readingsOf(plaintext);
     std::vector<breaker::Ranking::WordPairScore> scores;
     for (const auto& text : texts) {
         scores.push_back({0, judge.bits(text), judge.wordPairBits(text)});
     }
-    std::vector<bool> right;
-    for (const double weight : weights) {
-        const std::vector<double> bits = breaker::Ranking::withWordPairs(scores, weight);
-        std::size_t winner = 0;
-        for (std::size_t k = 1; k < bits.size(); ++k) {
-            if (bits[k] <= bits[winner] && texts[k] != plaintext) {
-                winner = k;
-            }
-        }
-        right.push_back(winner == 0);
-        if (!explain.empty() && winner != 0) {
-            std::fprintf(
-                stderr, "miss %s weight %.2f padding %zu true %.1f turn %.1f bits: %s | %s\n",
-                explain.c_str(), weight, padding, bits[0], bits[winner],
-                cipher::encodeUtf8(texts[winner]).c_str(), cipher::encodeUtf8(plaintext).c_str());
+    const std::vector<double> bits = breaker::Ranking::withWordPairs(scores, weight);
+    std::size_t winner = 0;
+    for (std::size_t k = 1; k < bits.size(); ++k) {
+        if (bits[k] <= bits[winner] && texts[k] != plaintext) {
+            winner = k;
         }
     }
-    return right;
+    if (!explain.empty() && winner != 0) {
+        std::fprintf(stderr, "miss %s padding %zu true %.1f turn %.1f bits: %s | %s\n",
+                     explain.c_str(), padding, bits[0], bits[winner],
+                     cipher::encodeUtf8(texts[winner]).c_str(),
+                     cipher::encodeUtf8(plaintext).c_str());
+    }
+    return winner == 0;
+}
+
+// The settings --turns tries: the language's own, changed as each combination of the sweeps
+// says, each with a label naming what was changed.
+struct Variant {
+    breaker::JudgeSettings settings;
+    std::string label;
+};
+
+std::vector<Variant> variantsOf(const std::vector<Settings::Sweep>& sweeps,
+                                const breaker::JudgeSettings& own) {
+    std::vector<Variant> variants = {{own, ""}};
+    for (const auto& sweep : sweeps) {
+        std::vector<Variant> next;
+        for (const auto& variant : variants) {
+            for (const double value : sweep.values) {
+                Variant changed = variant;
+                changed.settings.set(sweep.name, value);
+                char label[96];
+                std::snprintf(label, sizeof label, "%s%s=%g", changed.label.empty() ? "" : " ",
+                              sweep.name.c_str(), value);
+                changed.label += label;
+                next.push_back(changed);
+            }
+        }
+        variants = next;
+    }
+    if (sweeps.empty()) {
+        variants.front().label = "own";
+    }
+    return variants;
 }
 
 // Whether a letters-only message of whole words fills its square without padding and a
@@ -82,34 +107,55 @@ bool turnIsWholeWords(std::size_t letters, const std::vector<std::size_t>& wordE
                        [block](std::size_t end) { return end % (block / 4) == 0; });
 }
 
-// The texts --turns judges: cuts with and without word spaces, messages in each form.
+// The texts --turns judges: cuts with and without word spaces, messages in each form; letters
+// only read with word spaces, as a break reads them, and by the letters-only model alone, as
+// the language guess reads them.
 struct TurnKind {
     const char* name;
     bool message;
     Form form; // for a cut: AsTyped with word spaces, Letters without
+    bool plain = false;
 };
 
-constexpr TurnKind kTurnKinds[] = {{"cut spaced", false, Form::AsTyped},
-                                   {"cut letters", false, Form::Letters},
-                                   {"msg as typed", true, Form::AsTyped},
-                                   {"msg capitals", true, Form::Capitals},
-                                   {"msg letters", true, Form::Letters}};
+constexpr TurnKind kTurnKinds[] = {
+    {"cut spaced", false, Form::AsTyped},      {"cut letters", false, Form::Letters},
+    {"cut plain", false, Form::Letters, true}, {"msg as typed", true, Form::AsTyped},
+    {"msg capitals", true, Form::Capitals},    {"msg letters", true, Form::Letters},
+    {"msg plain", true, Form::Letters, true}};
+
+// The judge of a kind of text with the settings.
+breaker::MessageJudge judgeOf(ModelShelf& shelf, const std::string& language, const TurnKind& kind,
+                              const breaker::JudgeSettings& settings) {
+    const bool spaced = kind.form != Form::Letters;
+    const auto& models = shelf.models(language, spaced);
+    const auto* spacedModel = shelf.models(language, true).model.get();
+    if (!spaced && !kind.plain && spacedModel != nullptr) {
+        return {*models.model, *spacedModel, models.judge.get(), settings, models.wordPairs.get()};
+    }
+    return {*models.model, models.judge.get(), settings};
+}
 
 } // namespace
 
 void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& language) {
     const HeldOut heldOut = readHeldOut(language);
+    const std::vector<Variant> variants =
+        variantsOf(settings.sweeps, breaker::JudgeSettings::of(language));
     for (const TurnKind& kind : kTurnKinds) {
+        if (!settings.turnKinds.empty() &&
+            std::find(settings.turnKinds.begin(), settings.turnKinds.end(), kind.name) ==
+                settings.turnKinds.end()) {
+            continue;
+        }
         const bool spaced = kind.form != Form::Letters;
-        const auto& models = shelf.models(language, spaced);
-        const auto* spacedModel = shelf.models(language, true).model.get();
-        const bool reading = !spaced && spacedModel != nullptr;
-        const auto& prices = reading ? settings.lettersCutBits : settings.cutBits;
-        const auto& weights = settings.pairWeights;
-        std::vector<std::vector<int>> right(prices.size(), std::vector<int>(weights.size(), 0));
+        std::vector<breaker::MessageJudge> judges;
+        for (const Variant& variant : variants) {
+            judges.push_back(judgeOf(shelf, language, kind, variant.settings));
+        }
+        std::vector<int> right(variants.size(), 0);
         int cases = 0;
         int wholeTurns = 0;
-        int wholeRight = 0; // of those, the true reading cheapest at the first price and weight
+        int wholeRight = 0; // of those, the true reading cheapest with the first settings
         for (const int side : settings.sides) {
             for (int i = settings.turnsFrom; i < settings.turnsFrom + settings.turns; ++i) {
                 // other seeds than the breaking cases: other places of the held-out text
@@ -124,29 +170,20 @@ void judgeTurns(const Settings& settings, ModelShelf& shelf, const std::string& 
                 wholeTurns += wholeTurn ? 1 : 0;
                 const std::u32string plaintext = decryption(text, side, random);
                 ++cases;
-                for (std::size_t c = 0; c < prices.size(); ++c) {
-                    const breaker::MessageJudge judge =
-                        reading
-                            ? breaker::MessageJudge(
-                                  *models.model, *shelf.models(language, true).model,
-                                  models.judge.get(), prices[c], models.wordPairs.get())
-                            : breaker::MessageJudge(*models.model, models.judge.get(), prices[c]);
-                    const std::vector<bool> cheapest =
-                        trueReadingCheapest(judge, plaintext, weights,
-                                            settings.explain ? language + " " + kind.name : "",
-                                            plaintext.size() - text.size());
-                    for (std::size_t w = 0; w < weights.size(); ++w) {
-                        right[c][w] += cheapest[w] ? 1 : 0;
-                    }
-                    wholeRight += wholeTurn && c == 0 && cheapest[0] ? 1 : 0;
+                for (std::size_t v = 0; v < variants.size(); ++v) {
+                    const bool cheapest = trueReadingCheapest(
+                        judges[v], plaintext, variants[v].settings.wordPairWeight,
+                        settings.explain ? language + " " + kind.name + " " + variants[v].label
+                                         : "",
+                        plaintext.size() - text.size());
+                    right[v] += cheapest ? 1 : 0;
+                    wholeRight += wholeTurn && v == 0 && cheapest ? 1 : 0;
                 }
             }
         }
-        for (std::size_t c = 0; c < prices.size(); ++c) {
-            for (std::size_t w = 0; w < weights.size(); ++w) {
-                std::printf("| %s | %-12s | %5.1f | %4.2f | %4d | %5.1f %% |\n", language.c_str(),
-                            kind.name, prices[c], weights[w], cases, 100.0 * right[c][w] / cases);
-            }
+        for (std::size_t v = 0; v < variants.size(); ++v) {
+            std::printf("| %s | %-12s | %s | %4d | %5.1f %% |\n", language.c_str(), kind.name,
+                        variants[v].label.c_str(), cases, 100.0 * right[v] / cases);
         }
         if (wholeTurns > 0) {
             std::printf("| %s | %-12s | a quarter turn of %d of %d also whole words, of "

@@ -29,7 +29,7 @@ TEST(Judging, JudgesEachTextAsAMessageOfItsOwn) {
     const auto plan = planWithCrib(U"");
     const auto& model = breaker_test::testModel("de", false);
     const breaker::LayoutScorers scorers(plan, model);
-    const breaker::Judging judging(plan, scorers, model, nullptr, nullptr, nullptr);
+    const breaker::Judging judging(plan, scorers, model, nullptr, nullptr, nullptr, {});
     const breaker::FoundKey truth{0, {1, 3, 2, 0, 2, 2, 1, 0, 1}, 0};
     const auto judged = judging.judge(truth);
     ASSERT_EQ(judged.plaintexts, (std::vector<std::u32string>{kFirst, kSecond}));
@@ -44,7 +44,7 @@ TEST(Judging, LeavesOutKeysWithoutTheCribAndStopsAfterTheFirst) {
     const auto plan = planWithCrib(U"KATZEUNDDIEKATZESCHL");
     const auto& model = breaker_test::testModel("de", false);
     const breaker::LayoutScorers scorers(plan, model);
-    const breaker::Judging judging(plan, scorers, model, nullptr, nullptr, nullptr);
+    const breaker::Judging judging(plan, scorers, model, nullptr, nullptr, nullptr, {});
     const breaker::Key truth = {1, 3, 2, 0, 2, 2, 1, 0, 1};
     const std::vector<breaker::FoundKey> keys = {{0, breaker::GrilleLayout::turned(truth, 1), 0},
                                                  {0, truth, 0},
@@ -85,7 +85,7 @@ TEST_P(PolishBest, ChangesDigitsWhileTheJudgeReadsABetterMessage) {
     const auto plan = planWithCrib(U"");
     const auto& model = breaker_test::testModel("de", false);
     const breaker::LayoutScorers scorers(plan, model);
-    const breaker::Judging judging(plan, scorers, model, nullptr, nullptr, nullptr);
+    const breaker::Judging judging(plan, scorers, model, nullptr, nullptr, nullptr, {});
     std::vector<breaker::JudgedKey> judged;
     for (const auto& key : row.judged) {
         judged.push_back(judging.judge(breaker::FoundKey{0, key, 0}));

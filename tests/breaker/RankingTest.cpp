@@ -92,7 +92,7 @@ TEST(Ranking, WeighsWordPairsAcrossDirectionsAndMarksCloseTurnsOfOneLayout) {
         const std::vector<breaker::JudgedKey> keys = {
             judged(0, {0, 0, 0, 0}, 100, pairsOfFirst), judged(0, {1, 1, 1, 1}, 101, 0),
             judged(1, {2, 2, 2, 2}, 110, 0), judged(1, {0, 1, 2, 3}, 104, 50)};
-        const auto candidates = breaker::Ranking::candidates(plan, keys, 1);
+        const auto candidates = breaker::Ranking::candidates(plan, keys, 1, 0.75);
         const bool close = pairsOfFirst == 2.0; // 101 + 0.75 * 2 within 3 bits of 101
         ASSERT_EQ(candidates.size(), close ? 2U : 1U);
         const breaker::GrilleLayout clockwise(4, true);
