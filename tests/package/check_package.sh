@@ -54,7 +54,8 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 if [ "$with_cli" = 1 ]; then
     files+=("command-line program|usr/bin/morvalit-cli"
-            "its man page|usr/share/man/man1/morvalit-cli.1.gz")
+            "its man page|usr/share/man/man1/morvalit-cli.1.gz"
+            "its class-set program|usr/libexec/morvalit/morvalit-class-set")
 fi
 listing="$(dpkg-deb --contents "$deb")"
 for row in "${files[@]}"; do
