@@ -34,6 +34,29 @@ std::vector<std::uint32_t> slotsOf(const std::vector<std::string>& words) {
     return slots;
 }
 
+// Items grouped by a number below groups, as the file holds them: where each group's items
+// start (groups + 1 numbers), then each item's value and count.
+struct Columns {
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> values;
+    std::vector<std::uint32_t> counts;
+};
+
+template <typename Item, typename GroupOf, typename ValueOf>
+Columns columnsOf(const std::vector<Item>& items, std::size_t groups, GroupOf groupOf,
+                  ValueOf valueOf) {
+    Columns columns{std::vector<std::uint32_t>(groups + 1, 0), {}, {}};
+    for (const Item& item : items) {
+        if (groups > 0) {
+            ++columns.starts[std::min<std::size_t>(groupOf(item), groups - 1) + 1];
+        }
+        columns.values.push_back(valueOf(item));
+        columns.counts.push_back(item.count);
+    }
+    std::partial_sum(columns.starts.begin(), columns.starts.end(), columns.starts.begin());
+    return columns;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> WordPairTables::content() const {
@@ -58,28 +81,12 @@ std::vector<std::uint8_t> WordPairTables::content() const {
     for (const std::string& word : words) {
         ends.push_back(end += static_cast<std::uint32_t>(word.size()));
     }
-    std::vector<std::uint32_t> firstPairs(words.size() + 1, 0);
-    std::vector<std::uint32_t> nextWords;
-    std::vector<std::uint32_t> pairCounts;
-    for (const Pair& pair : pairs) {
-        if (!words.empty()) {
-            ++firstPairs[std::min<std::size_t>(pair.first, words.size() - 1) + 1];
-        }
-        nextWords.push_back(pair.next);
-        pairCounts.push_back(pair.count);
-    }
-    std::partial_sum(firstPairs.begin(), firstPairs.end(), firstPairs.begin());
-    std::vector<std::uint32_t> firstTriples(pairs.size() + 1, 0);
-    std::vector<std::uint32_t> thirdWords;
-    std::vector<std::uint32_t> tripleCounts;
-    for (const Triple& triple : triples) {
-        if (!pairs.empty()) {
-            ++firstTriples[std::min<std::size_t>(triple.pair, pairs.size() - 1) + 1];
-        }
-        thirdWords.push_back(triple.third);
-        tripleCounts.push_back(triple.count);
-    }
-    std::partial_sum(firstTriples.begin(), firstTriples.end(), firstTriples.begin());
+    const Columns pairColumns = columnsOf(
+        pairs, words.size(), [](const Pair& pair) { return pair.first; },
+        [](const Pair& pair) { return pair.next; });
+    const Columns tripleColumns = columnsOf(
+        triples, pairs.size(), [](const Triple& triple) { return triple.pair; },
+        [](const Triple& triple) { return triple.third; });
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(wordPairBytes(sizes)));
@@ -88,12 +95,11 @@ std::vector<std::uint8_t> WordPairTables::content() const {
     std::vector<std::uint32_t> wordCounts(counts);
     wordCounts.resize(words.size(), 0);
     append(bytes, wordCounts);
-    append(bytes, firstPairs);
-    append(bytes, nextWords);
-    append(bytes, pairCounts);
-    append(bytes, firstTriples);
-    append(bytes, thirdWords);
-    append(bytes, tripleCounts);
+    for (const Columns* columns : {&pairColumns, &tripleColumns}) {
+        append(bytes, columns->starts);
+        append(bytes, columns->values);
+        append(bytes, columns->counts);
+    }
     append(bytes, slots);
     for (const std::string& word : words) {
         append(bytes, word.data(), word.size());
