@@ -51,7 +51,8 @@ public:
     // a cut.
     double bits(const std::u32string& decryption) const;
     // The same with where the cheaper reading's text ends: the characters before its padding
-    // (all of them without padding).
+    // (all of them without padding). Letters only, listed words that the reading leaves at the
+    // padding's start count as text (see RotationJudge::wordsFrom); the bits stay the reading's.
     struct Reading {
         double bits = 0;
         std::size_t messageLength = 0;

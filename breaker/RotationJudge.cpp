@@ -106,6 +106,24 @@ std::vector<double> RotationJudge::messagePenalties(const std::vector<std::uint8
     return penalties;
 }
 
+std::size_t RotationJudge::wordsFrom(const std::vector<std::uint8_t>& symbols,
+                                     std::size_t from) const {
+    const std::string text = textOf(symbols, false);
+    std::size_t end = from;
+    for (;;) {
+        const std::size_t longest = std::min(text.size() - end, kLongestWord);
+        std::size_t length = longest;
+        while (length >= kLeastWordAfterText &&
+               !words_.contains(std::string_view(text).substr(end, length))) {
+            --length;
+        }
+        if (length < kLeastWordAfterText) {
+            return end - from;
+        }
+        end += length;
+    }
+}
+
 double RotationJudge::unknownWordBits(const std::string& word) const {
     if (word.size() < 2 || words_.contains(word)) {
         return 0.0;

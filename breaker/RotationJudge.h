@@ -54,6 +54,11 @@ public:
     // only, every letter that no listed word covers costs kUncoveredLetterBits.
     std::vector<double> messagePenalties(const std::vector<std::uint8_t>& symbols,
                                          bool withSpaces) const;
+    // Letters only: the letters of the listed words of kLeastWordAfterText letters or more that
+    // follow one another from symbol from on, each the longest listed there; 0 if none starts
+    // there. Random padding starts with such a word about once in two hundred texts.
+    std::size_t wordsFrom(const std::vector<std::uint8_t>& symbols, std::size_t from) const;
+    static constexpr std::size_t kLeastWordAfterText = 4;
 
 private:
     double unknownWordBits(const std::string& word) const;

@@ -110,6 +110,18 @@ TEST(MessageJudge, ReadsLettersOnlyWithAModelWithWordSpacesOnly) {
     EXPECT_THROW(breaker::MessageJudge(spaced, spaced, nullptr), std::logic_error);
 }
 
+// The message's last word is rare and costs more than as many random capitals; being listed, it
+// is shown as text all the same.
+TEST(MessageJudge, RareLastWordIsNotPadding) {
+    const std::u32string message =
+        U"TREFFENINKOELNAMDOMUMACHTUHRABENDSBEIDERALTENBRUECKEUEBERDENRHEIN";
+    const breaker::MessageJudge judge(breaker_test::model("de", false),
+                                      breaker_test::model("de", true), breaker_test::words("de"),
+                                      breaker::JudgeSettings::of("de"));
+    EXPECT_EQ(judge.read(message + U"VLFDRURGTUDBKTDRDANYBIHQJFZZCUQKNKA").messageLength,
+              message.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Messages, Message, testing::ValuesIn(kMessages),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 

@@ -58,6 +58,37 @@ TEST_P(Turn, RightTurnCostsLess) {
 INSTANTIATE_TEST_SUITE_P(Turns, Turn, testing::ValuesIn(kTurns),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
+struct WordsFromRow {
+    const char* name;
+    const char32_t* text;
+    std::size_t from;
+    std::size_t letters;
+};
+
+void PrintTo(const WordsFromRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const WordsFromRow kWordsFrom[] = {
+    {"RareWordBeforeRandomLetters", U"UEBERDENRHEINVLFDRURG", 8, 5},
+    {"WordsInARow", U"DENRHEINBRUECKEVLF", 3, 12},
+    {"RandomLetters", U"UEBERDENVLFDRURG", 8, 0},
+    {"ThreeLettersAreTooFew", U"DENUNDVLF", 3, 0},
+    {"WordUpToTheEnd", U"DENRHEIN", 3, 5},
+    {"AtTheEnd", U"DEN", 3, 0},
+};
+
+class WordsFrom : public testing::TestWithParam<WordsFromRow> {};
+
+TEST_P(WordsFrom, CountsTheListedWordsThatFollow) {
+    const WordsFromRow& row = GetParam();
+    const auto symbols = breaker::CellSymbols::symbols(row.text, false);
+    EXPECT_EQ(breaker_test::judge("de").wordsFrom(symbols, row.from), row.letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, WordsFrom, testing::ValuesIn(kWordsFrom),
+                         [](const auto& testRow) { return std::string(testRow.param.name); });
+
 // Ctrl+C while the list is read: reading ends early, and words further down the list are
 // not known.
 TEST(RotationJudge, StopEndsReadingTheListEarly) {

@@ -132,7 +132,7 @@ JOINT = [b"NVWHOTEIIURSHAMDMDZJTZQAMYSIWICATPLG", b"WNKMPNSIRFIOFMRGSEVBSGKHACER
 JOINT_PLAIN = [b"NIMMDASALTERADMITPVOUHZJZWGWHISTQYIC", b"WIRSEHENUNSIMGARTENPFFVBGDUKMROSKCWH",
                b"DIETUERISTNICHTZUBSSAWXVWJLPJXXTMPUP"]
 # where the judge reads each message to end, the rest read as padding
-JOINT_MESSAGE_LENGTHS = [4, 3, 7]
+JOINT_MESSAGE_LENGTHS = [4, 8, 7]
 JOINT_BROKEN = (b"1. 5.167 bits/char  side 6  key 021301230  clockwise\n" +
                 b"".join(b"   %d: %s | %s\n" % (i + 1, text[:n], text[n:])
                          for i, (text, n) in enumerate(zip(JOINT_PLAIN, JOINT_MESSAGE_LENGTHS))))
@@ -148,7 +148,7 @@ JOINT_JSON = b"""{
       ],
       "message_lengths": [
         4,
-        3,
+        8,
         7
       ],
       "key": "021301230",
