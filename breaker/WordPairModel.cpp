@@ -62,6 +62,48 @@ langmodel::WordPairHeader headerOf(const std::vector<std::uint8_t>& bytes,
     throw BreakError(named(file) + " is damaged: " + what);
 }
 
+// A grouped column of the file: groups + 1 offsets into its entries, each group's entries naming
+// words (1 to words - 1) in rising order, each with a count above zero.
+struct GroupedColumn {
+    const std::uint32_t* first;
+    const std::uint32_t* words;
+    const std::uint32_t* counts;
+    std::uint32_t groups;
+    std::uint32_t entries;
+};
+
+// What a fault in a grouped column is called: an entry by its number, or the offsets.
+struct ColumnNames {
+    const char* entry;
+    const char* mismatch;
+};
+
+// Checks a grouped column, telling groupSum(group, its counts' sum) group after group.
+template <typename GroupSum>
+void checkGroups(const GroupedColumn& column, std::uint32_t words,
+                 const std::filesystem::path& file, const ColumnNames& names, GroupSum groupSum) {
+    const std::uint32_t* first = column.first;
+    if (first[0] != 0 || first[column.groups] != column.entries) {
+        damaged(file, names.mismatch);
+    }
+    for (std::uint32_t g = 0; g < column.groups; ++g) {
+        if (first[g + 1] < first[g] || first[g + 1] > column.entries) {
+            damaged(file, names.mismatch);
+        }
+        std::uint64_t sum = 0;
+        for (std::uint32_t e = first[g]; e < first[g + 1]; ++e) {
+            const std::uint32_t word = column.words[e];
+            const std::uint32_t count = column.counts[e];
+            if (word == 0 || word >= words || count == 0 ||
+                (e > first[g] && word <= column.words[e - 1])) {
+                damaged(file, std::string(names.entry) + " " + std::to_string(e));
+            }
+            sum += count;
+        }
+        groupSum(g, sum);
+    }
+}
+
 } // namespace
 
 WordPairModel::WordPairModel(const std::filesystem::path& file) {
@@ -167,51 +209,24 @@ void WordPairModel::checkWords(const std::filesystem::path& file) {
 }
 
 void WordPairModel::checkPairs(const std::filesystem::path& file) {
-    const std::uint32_t* first = numbers(firstPairs_);
-    if (first[0] != 0 || first[counts_.words] != counts_.pairs) {
-        damaged(file, "its pairs do not match its words");
-    }
     followed_.assign(counts_.words, 0);
-    for (std::uint32_t w = 0; w < counts_.words; ++w) {
-        if (first[w + 1] < first[w] || first[w + 1] > counts_.pairs) {
-            damaged(file, "its pairs do not match its words");
-        }
-        for (std::uint32_t p = first[w]; p < first[w + 1]; ++p) {
-            const std::uint32_t next = numbers(nextWords_)[p];
-            const std::uint32_t count = numbers(pairCounts_)[p];
-            if (next == 0 || next >= counts_.words || count == 0 ||
-                (p > first[w] && next <= numbers(nextWords_)[p - 1])) {
-                damaged(file, "pair " + std::to_string(p));
-            }
-            followed_[w] += count;
-        }
-    }
+    checkGroups({numbers(firstPairs_), numbers(nextWords_), numbers(pairCounts_), counts_.words,
+                 counts_.pairs},
+                counts_.words, file, {"pair", "its pairs do not match its words"},
+                [&](std::uint32_t word, std::uint64_t pairs) { followed_[word] = pairs; });
 }
 
 // A triple's pair count bounds its own: the pair's count less the triples' is what backs off.
 void WordPairModel::checkTriples(const std::filesystem::path& file) const {
     const std::uint32_t* first = numbers(firstTriples_);
-    if (first[0] != 0 || first[counts_.pairs] != counts_.triples) {
-        damaged(file, "its triples do not match its pairs");
-    }
-    for (std::uint32_t p = 0; p < counts_.pairs; ++p) {
-        if (first[p + 1] < first[p] || first[p + 1] > counts_.triples) {
-            damaged(file, "its triples do not match its pairs");
-        }
-        std::uint64_t seen = 0;
-        for (std::uint32_t t = first[p]; t < first[p + 1]; ++t) {
-            const std::uint32_t third = numbers(thirdWords_)[t];
-            const std::uint32_t count = numbers(tripleCounts_)[t];
-            if (third == 0 || third >= counts_.words || count == 0 ||
-                (t > first[p] && third <= numbers(thirdWords_)[t - 1])) {
-                damaged(file, "triple " + std::to_string(t));
-            }
-            seen += count;
-        }
-        if (seen > numbers(pairCounts_)[p]) {
-            damaged(file, "triple " + std::to_string(first[p]));
-        }
-    }
+    checkGroups({first, numbers(thirdWords_), numbers(tripleCounts_), counts_.pairs,
+                 counts_.triples},
+                counts_.words, file, {"triple", "its triples do not match its pairs"},
+                [&](std::uint32_t pair, std::uint64_t triples) {
+                    if (triples > numbers(pairCounts_)[pair]) {
+                        damaged(file, "triple " + std::to_string(first[pair]));
+                    }
+                });
 }
 
 // Every word is found at its own number and no slot holds more: the table is the words'.
