@@ -219,14 +219,14 @@ void WordPairModel::checkPairs(const std::filesystem::path& file) {
 // A triple's pair count bounds its own: the pair's count less the triples' is what backs off.
 void WordPairModel::checkTriples(const std::filesystem::path& file) const {
     const std::uint32_t* first = numbers(firstTriples_);
-    checkGroups({first, numbers(thirdWords_), numbers(tripleCounts_), counts_.pairs,
-                 counts_.triples},
-                counts_.words, file, {"triple", "its triples do not match its pairs"},
-                [&](std::uint32_t pair, std::uint64_t triples) {
-                    if (triples > numbers(pairCounts_)[pair]) {
-                        damaged(file, "triple " + std::to_string(first[pair]));
-                    }
-                });
+    checkGroups(
+        {first, numbers(thirdWords_), numbers(tripleCounts_), counts_.pairs, counts_.triples},
+        counts_.words, file, {"triple", "its triples do not match its pairs"},
+        [&](std::uint32_t pair, std::uint64_t triples) {
+            if (triples > numbers(pairCounts_)[pair]) {
+                damaged(file, "triple " + std::to_string(first[pair]));
+            }
+        });
 }
 
 // Every word is found at its own number and no slot holds more: the table is the words'.
