@@ -104,6 +104,13 @@ double unit(cipher::SplitMix64& random) {
 
 } // namespace
 
+std::uint64_t AnnealingSettings::steps(std::size_t orbits) const {
+    const double growth =
+        std::pow(static_cast<double>(orbits) / static_cast<double>(kOrbitsAtBaseSteps), 1.5);
+    const double perOrbit = stepsPerOrbit * std::clamp(growth, 1.0, kMaxStepsFactor);
+    return static_cast<std::uint64_t>(perOrbit) * orbits;
+}
+
 ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& control,
                                    const AnnealingSettings& settings, std::uint64_t number,
                                    const std::atomic<bool>* decided) {
@@ -115,7 +122,7 @@ ScoredKey AnnealingSearch::restart(const KeyScorer& scorer, SearchControl& contr
     }
     MoveScorer moves(scorer, std::move(start));
     ScoredKey best{moves.cost(), moves.key()};
-    const std::uint64_t steps = std::uint64_t{settings.stepsPerOrbit} * orbits;
+    const std::uint64_t steps = settings.steps(orbits);
     const double startTemperature = settings.startTemperatureBits * langmodel::kCostScale;
     KeyCounter counter(control, decided);
     for (std::uint64_t step = 0; step < steps && !counter.stopped(); ++step) {

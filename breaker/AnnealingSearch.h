@@ -1,7 +1,7 @@
 // Simulated annealing over the quadrant key, with independent restarts on all threads.
 //
-// One restart starts from a random key and makes kStepsPerOrbit * orbits moves; a move gives
-// one orbit another digit, i.e. moves its four holes to the next places of the orbit. A move
+// One restart starts from a random key and makes AnnealingSettings::steps(orbits) moves; a move
+// gives one orbit another digit, i.e. moves its four holes to the next places of the orbit. A move
 // that lowers the cost is taken; one that raises it by delta with probability exp(-delta/T),
 // T falling linearly from the starting temperature to zero. A greedy pass over every single
 // change ends the restart at a local minimum. A move is scored by the n-grams it changes
@@ -37,6 +37,10 @@ namespace breaker {
 inline constexpr std::uint64_t kDefaultSeed = 1;
 
 struct AnnealingSettings {
+    // A layout of more orbits than this makes more moves per orbit in a restart.
+    static constexpr std::size_t kOrbitsAtBaseSteps = 36;
+    static constexpr double kMaxStepsFactor = 5.0;
+
     std::uint64_t seed = kDefaultSeed;
     unsigned stepsPerOrbit = 600;
     double startTemperatureBits = 20.0;
@@ -44,6 +48,12 @@ struct AnnealingSettings {
     std::size_t patience = 16;
     unsigned maxRestarts = 2000;
     bool untilSeenTwice = false;
+
+    // The moves of one restart: stepsPerOrbit per orbit up to kOrbitsAtBaseSteps orbits (side
+    // 12); beyond, per orbit in proportion to (orbits / kOrbitsAtBaseSteps)^1.5, at most
+    // kMaxStepsFactor times as many. Restarts of that length on a 400-cell grille find it far
+    // more often, so fewer are needed.
+    std::uint64_t steps(std::size_t orbits) const;
 };
 
 // The judge's bits per character of a restart's key in scorer s's layout (see

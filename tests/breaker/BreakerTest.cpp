@@ -198,7 +198,7 @@ TEST(AnnealingSearch, EndsWhenRestartsStopImprovingWithoutAgreeing) {
     settings.maxRestarts = 400;
     const auto ranked =
         breaker::AnnealingSearch::run({&scorer}, {0}, control, 2, 4, settings).ranked;
-    const std::uint64_t oneRestart = std::uint64_t{settings.stepsPerOrbit} * layout.orbitCount();
+    const std::uint64_t oneRestart = settings.steps(layout.orbitCount());
     EXPECT_LT(control.keysTried(), settings.maxRestarts * oneRestart);
     ASSERT_FALSE(ranked.front().entries().empty());
     EXPECT_EQ(scorer.plaintext(ranked.front().entries().front().key).substr(0, plaintext.size()),
@@ -507,6 +507,20 @@ INSTANTIATE_TEST_SUITE_P(Cribs, RequiredCrib, testing::ValuesIn(kRequiredCribs),
 
 // Random letters: no two restarts return the same key, so a search given time must not stop on
 // patience with a key found once; without time it does.
+TEST(AnnealingSearch, LargerGrillesMakeLongerRestartsWithinABound) {
+    const breaker::AnnealingSettings settings;
+    const auto perOrbit = [&](int side) {
+        const std::size_t orbits = breaker::GrilleLayout(side, true).orbitCount();
+        return static_cast<double>(settings.steps(orbits)) / static_cast<double>(orbits);
+    };
+    for (const int side : {6, 8, 12}) {
+        EXPECT_EQ(perOrbit(side), settings.stepsPerOrbit) << side;
+    }
+    EXPECT_GT(perOrbit(16), settings.stepsPerOrbit);
+    EXPECT_GT(perOrbit(20), perOrbit(16));
+    EXPECT_LE(perOrbit(100), settings.stepsPerOrbit * breaker::AnnealingSettings::kMaxStepsFactor);
+}
+
 TEST(AnnealingSearch, GivenTimeDoesNotStopOnAKeyFoundOnce) {
     cipher::SplitMix64 random(23);
     std::u32string ciphertext(64, U'A');
@@ -520,8 +534,7 @@ TEST(AnnealingSearch, GivenTimeDoesNotStopOnAKeyFoundOnce) {
     settings.stepsPerOrbit = 20;
     settings.patience = 1;
     settings.maxRestarts = 60;
-    const std::uint64_t allRestarts =
-        std::uint64_t{settings.stepsPerOrbit} * layout.orbitCount() * settings.maxRestarts;
+    const std::uint64_t allRestarts = settings.steps(layout.orbitCount()) * settings.maxRestarts;
     for (const bool untilSeenTwice : {false, true}) {
         settings.untilSeenTwice = untilSeenTwice;
         breaker::SearchControl control(nullptr, 0, {});
