@@ -38,7 +38,7 @@ inline constexpr std::uint64_t kDefaultSeed = 1;
 
 struct AnnealingSettings {
     // A layout of more orbits than this makes more moves per orbit in a restart.
-    static constexpr std::size_t kOrbitsAtBaseSteps = 36;
+    static constexpr std::size_t kOrbitsAtBaseSteps = 16;
     static constexpr double kMaxStepsFactor = 5.0;
 
     std::uint64_t seed = kDefaultSeed;
@@ -50,8 +50,8 @@ struct AnnealingSettings {
     bool untilSeenTwice = false;
 
     // The moves of one restart: stepsPerOrbit per orbit up to kOrbitsAtBaseSteps orbits (side
-    // 12); beyond, per orbit in proportion to (orbits / kOrbitsAtBaseSteps)^1.5, at most
-    // kMaxStepsFactor times as many. Restarts of that length on a 400-cell grille find it far
+    // 8); beyond, per orbit in proportion to (orbits / kOrbitsAtBaseSteps)^1.5, at most
+    // kMaxStepsFactor times as many (from side 14 on). Longer restarts find a larger grille far
     // more often, so fewer are needed.
     std::uint64_t steps(std::size_t orbits) const;
 };

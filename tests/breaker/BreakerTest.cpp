@@ -513,11 +513,11 @@ TEST(AnnealingSearch, LargerGrillesMakeLongerRestartsWithinABound) {
         const std::size_t orbits = breaker::GrilleLayout(side, true).orbitCount();
         return static_cast<double>(settings.steps(orbits)) / static_cast<double>(orbits);
     };
-    for (const int side : {6, 8, 12}) {
+    for (const int side : {6, 7, 8}) {
         EXPECT_EQ(perOrbit(side), settings.stepsPerOrbit) << side;
     }
-    EXPECT_GT(perOrbit(16), settings.stepsPerOrbit);
-    EXPECT_GT(perOrbit(20), perOrbit(16));
+    EXPECT_GT(perOrbit(10), settings.stepsPerOrbit);
+    EXPECT_GT(perOrbit(12), perOrbit(10));
     EXPECT_LE(perOrbit(100), settings.stepsPerOrbit * breaker::AnnealingSettings::kMaxStepsFactor);
 }
 
