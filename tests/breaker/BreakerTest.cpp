@@ -505,8 +505,6 @@ TEST_P(RequiredCrib, EveryCandidateHoldsIt) {
 INSTANTIATE_TEST_SUITE_P(Cribs, RequiredCrib, testing::ValuesIn(kRequiredCribs),
                          [](const auto& testRow) { return std::string(testRow.param.name); });
 
-// Random letters: no two restarts return the same key, so a search given time must not stop on
-// patience with a key found once; without time it does.
 TEST(AnnealingSearch, LargerGrillesMakeLongerRestartsWithinABound) {
     const breaker::AnnealingSettings settings;
     const auto perOrbit = [&](int side) {
@@ -521,6 +519,8 @@ TEST(AnnealingSearch, LargerGrillesMakeLongerRestartsWithinABound) {
     EXPECT_LE(perOrbit(100), settings.stepsPerOrbit * breaker::AnnealingSettings::kMaxStepsFactor);
 }
 
+// Random letters: no two restarts return the same key, so a search given time must not stop on
+// patience with a key found once; without time it does.
 TEST(AnnealingSearch, GivenTimeDoesNotStopOnAKeyFoundOnce) {
     cipher::SplitMix64 random(23);
     std::u32string ciphertext(64, U'A');
